@@ -1,0 +1,87 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace idlefort::app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: idlefort [options]\n"
+         "\n"
+         "Starts the game in a window. Options:\n"
+         "  --headless           run the game loop without a window (needs --frames)\n"
+         "  --frames N           stop after N frames of 1/60 s\n"
+         "  --scene I            start in the scene with build index I (default 0)\n"
+         "  --seed S             seed the random source (default: from the clock)\n"
+         "  --data-dir DIR       keep the player's save in DIR (default: the XDG data folder)\n"
+         "  --screenshot FILE    render offscreen and write the last frame to FILE (PNG)\n"
+         "  --assets DIR         read the game's assets from DIR\n"
+         "  --help               show this text\n"
+         "  --version            show the version\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      if (!value(v)) return r;
+      if (!ParseNumber(v, o.frames) || o.frames < 0) {
+        r.error = "--frames needs a whole number of frames, not '" + v + "'";
+        return r;
+      }
+    } else if (a == "--scene") {
+      if (!value(v)) return r;
+      if (!ParseNumber(v, o.scene) || o.scene < 0) {
+        r.error = "--scene needs a scene build index, not '" + v + "'";
+        return r;
+      }
+    } else if (a == "--seed") {
+      if (!value(v)) return r;
+      uint64_t seed = 0;
+      if (!ParseNumber(v, seed)) {
+        r.error = "--seed needs a whole number, not '" + v + "'";
+        return r;
+      }
+      o.seed = seed;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return r;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return r;
+    } else if (a == "--assets") {
+      if (!value(o.assetsDir)) return r;
+    } else {
+      r.error = "unknown option '" + a + "'";
+      return r;
+    }
+  }
+  if (o.headless && o.frames < 0) r.error = "--headless needs --frames N";
+  return r;
+}
+
+}  // namespace idlefort::app

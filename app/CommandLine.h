@@ -1,0 +1,30 @@
+#pragma once
+// The executable's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace idlefort::app {
+
+struct Options {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  int frames = -1;  // -1: run until the window closes (headless needs a count)
+  int scene = 0;
+  std::optional<uint64_t> seed;
+  std::string dataDir;
+  std::string screenshot;  // write the last frame as a PNG
+  std::string assetsDir;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace idlefort::app
