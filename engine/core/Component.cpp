@@ -29,10 +29,11 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
     LogWarning("StartRoutine: '" + gameObject().name() + "' is hidden; the routine does not start");
     return {};
   }
-  if (routines_.size() >= 8) {
+  if (routines_.size() >= pruneAt_) {  // drop finished handles; amortised over the starts
     routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
                                    [](const RoutineHandle& h) { return !h.Running(); }),
                     routines_.end());
+    pruneAt_ = std::max<size_t>(8, routines_.size() * 2);
   }
   RoutineHandle h = runtime().routines().Start(std::move(routine), this);
   if (h.Running()) routines_.push_back(h);

@@ -123,6 +123,7 @@ private:
   bool shown_ = false;  // OnShow delivered and OnHide not yet
   int allIndex_ = -1, updateIndex_ = -1, lateIndex_ = -1;  // positions in the runtime's lists
   std::vector<RoutineHandle> routines_;
+  size_t pruneAt_ = 8;
 };
 
 // Gives a concrete component its copy and hook mask. Use as `class Foo : public Cloneable<Foo>` or, to

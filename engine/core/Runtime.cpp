@@ -218,6 +218,19 @@ GameObject* Runtime::Resolve(ObjectId id) const {
   return s.object.get();
 }
 
+GameObject* Runtime::Find(std::string_view name) const {
+  // Depth-first over the loaded scenes, roots in creation order.
+  std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    if (!o->activeInHierarchy_ || o->destroying_) continue;
+    if (o->name_ == name) return o;
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+  }
+  return nullptr;
+}
+
 void Runtime::Unlist(std::vector<Behaviour*>& list, int& index, size_t& dead) {
   if (index < 0) return;
   list[static_cast<size_t>(index)] = nullptr;

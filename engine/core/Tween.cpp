@@ -9,6 +9,12 @@
 
 namespace engine {
 
+namespace {
+// Frame deltas summed in floating point fall a hair short of round durations (ten steps of 0.1 s);
+// a tween that is this close to its end has ended.
+constexpr double kTimeSlack = 1e-9;
+}  // namespace
+
 // --- handle ---------------------------------------------------------------------------------------------
 
 Node* Tween::node() const { return m_ ? m_->Get(index_, gen_) : nullptr; }
@@ -276,7 +282,7 @@ void TweenManager::Advance(uint32_t index, double dt) {
   if (n.paused) return;
   if (n.delayLeft > 0) {
     n.delayLeft -= dt;
-    if (n.delayLeft > 0) return;
+    if (n.delayLeft > kTimeSlack) return;
     dt = -n.delayLeft;
     n.delayLeft = 0;
   }
@@ -288,7 +294,7 @@ void TweenManager::Advance(uint32_t index, double dt) {
   const double before = m.elapsed;
   m.elapsed += dt;
   const double total = TotalDuration(m);
-  if (m.elapsed >= total) {
+  if (m.elapsed >= total - kTimeSlack) {
     Goto(index, total, true);
     if (!nodes_[index]->killed) Finish(index);
     return;
