@@ -26,6 +26,7 @@ Runtime::~Runtime() {
   for (GameObject* r : roots) DestroyTreeNow(*r);
   routines_.Clear();
   modules_.clear();
+  services_.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }
 

@@ -113,6 +113,10 @@ public:
   T* GetInstance() const;
   template <class T>
   void SetInstance(T* instance);
+  // A plain object of type T owned by the runtime: created on first use, destroyed with the runtime
+  // (after every game object). The home of per-run state such as the event bus.
+  template <class T>
+  T& Service();
 
   // Internal: used by GameObject, Behaviour and the scene manager.
   void ShowObject(GameObject& o);
@@ -171,6 +175,7 @@ private:
   size_t deadAll_ = 0, deadUpdaters_ = 0, deadLate_ = 0;
   std::vector<PendingStart> pendingStart_;
   std::vector<void*> instances_;
+  std::vector<std::shared_ptr<void>> services_;  // by type slot
   size_t live_ = 0;
   int buildDepth_ = 0;
   int buildingScene_ = -1;
@@ -202,6 +207,14 @@ T* Runtime::GetModule() const {
     if (auto* t = dynamic_cast<T*>(m.get())) return t;
   }
   return nullptr;
+}
+
+template <class T>
+T& Runtime::Service() {
+  const size_t slot = TypeSlot<T>();
+  if (services_.size() <= slot) services_.resize(slot + 1);
+  if (!services_[slot]) services_[slot] = std::make_shared<T>();
+  return *static_cast<T*>(services_[slot].get());
 }
 
 template <class T>

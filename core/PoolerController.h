@@ -1,0 +1,50 @@
+#pragma once
+// The pool service: hidden copies of templates wait under their `poolingKey` and are handed out again,
+// oldest first, instead of creating and destroying objects during battle. It lives on the application
+// manager's object. Every scene change empties its lists (CleanDict) because the copies die with their
+// scene.
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/PoolObject.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace idlefort {
+
+class PoolerController : public engine::Cloneable<PoolerController> {
+public:
+  struct Pool {
+    std::vector<engine::Ref<PoolObject>> activeList;   // handed out, in hand-out order
+    std::deque<engine::Ref<PoolObject>> deactiveList;  // hidden and waiting, oldest first
+    std::string poolingKey;
+  };
+
+  // Creates the dictionary once; later calls do nothing.
+  void Init();
+  // A copy of the template, reused when possible. A new copy is created at the scene root in the
+  // template's own shown state; a reused one is shown. Callers set position, parent, scale and state.
+  PoolObject* Spawn(PoolObject& refPrefabs);
+  template <class T>
+  T* Spawn(T& refPrefabs) {
+    return static_cast<T*>(Spawn(static_cast<PoolObject&>(refPrefabs)));
+  }
+  // Hides the object and keeps it for reuse under its own key. A second despawn of an object that is
+  // already idle does nothing (it would otherwise be handed out twice).
+  void Despawn(PoolObject& obj);
+  // Empties both lists of every pool; the pools themselves stay.
+  void CleanDict();
+
+  const Pool* Find(const std::string& key) const;
+  bool initialised() const { return initialised_; }
+
+private:
+  PoolObject& NewCopy(PoolObject& refPrefabs);
+
+  std::map<std::string, Pool> poolingDict;
+  bool initialised_ = false;
+};
+
+}  // namespace idlefort

@@ -1,0 +1,83 @@
+// The named-event bus and the singleton bases.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/EventName.h"
+#include "core/KSEventManager.h"
+#include "core/Singleton.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace idlefort {
+namespace {
+
+TEST(EventBusTest, ListenersRunInOrderAndOwnedOnesAreSkippedOnceTheirOwnerIsGone) {
+  engine::Runtime rt;
+  std::vector<int> calls;
+  KSEventManager::EmitEvent("nobody");  // nothing happens
+  KSEventManager::StartListening(EventName::EV_PURCHASED_NOADS, [&] { calls.push_back(1); });
+  auto& screen = rt.CreateObject("screen");
+  KSEventManager::StartListening(EventName::EV_PURCHASED_NOADS, [&] { calls.push_back(2); }, "", &screen);
+  KSEventManager::StartListening(EventName::EV_PURCHASED_NOADS, [&] { calls.push_back(3); }, "id");
+  KSEventManager::EmitEvent(EventName::EV_PURCHASED_NOADS);
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(KSEventManager::HasCallBack("EV_PURCHASED_NOADS_id"));
+
+  rt.Destroy(screen);
+  calls.clear();
+  KSEventManager::EmitEvent(EventName::EV_PURCHASED_NOADS);
+  EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+
+  KSEventManager::SetPaused(EventName::EV_PURCHASED_NOADS, true);
+  calls.clear();
+  KSEventManager::EmitEvent(EventName::EV_PURCHASED_NOADS);
+  EXPECT_TRUE(calls.empty());
+}
+
+TEST(EventBusTest, EachRuntimeStartsWithAnEmptyBus) {
+  {
+    engine::Runtime rt;
+    KSEventManager::StartListening("x", [] {});
+    EXPECT_EQ(KSEventManager::ListenerCount("x"), 1u);
+  }
+  engine::Runtime rt;
+  EXPECT_EQ(KSEventManager::ListenerCount("x"), 0u);
+}
+
+struct Director : engine::Cloneable<Director, Singleton<Director>> {
+  int awakes = 0;
+  void OnAwake() override { ++awakes; }
+};
+
+struct Keeper : engine::Cloneable<Keeper, Singleton<Keeper>> {
+  static SingletonAttribute GetSingletonAttribute() { return {"Prefabs/Keeper", true}; }
+};
+
+TEST(SingletonTest, SecondCopyDestroysItselfAndInstanceIsFoundOrMade) {
+  engine::Runtime rt;
+  EXPECT_EQ(Director::Instance(), nullptr);
+  auto& first = rt.CreateObject("a").AddComponent<Director>();
+  auto& second = rt.CreateObject("b").AddComponent<Director>();
+  EXPECT_EQ(first.awakes, 1);
+  EXPECT_TRUE(second.isDestroy);
+  EXPECT_EQ(second.awakes, 0);
+  EXPECT_EQ(Director::Instance(), &first);
+  rt.Destroy(first.gameObject());
+  rt.Step();
+  EXPECT_EQ(Director::Instance(), nullptr);  // searched again, none left
+
+  EXPECT_EQ(Keeper::Instance(), nullptr);  // no template registered yet
+  SingletonTemplates::Register("Prefabs/Keeper", [](engine::Runtime& r) -> engine::GameObject& {
+    auto& o = r.CreateObject("Keeper");
+    o.AddComponent<Keeper>();
+    return o;
+  });
+  Keeper* k = Keeper::Instance();
+  ASSERT_NE(k, nullptr);
+  EXPECT_TRUE(k->gameObject().survivesSceneLoad());
+  EXPECT_EQ(Keeper::Instance(), k);
+}
+
+}  // namespace
+}  // namespace idlefort
