@@ -1,0 +1,136 @@
+#pragma once
+// Shared helpers of every screen: the level curve of the designer tables, time and number formatting,
+// Unix time, shuffling, and JSON records in the preference store.
+//
+// Time spans are whole seconds (std::chrono::seconds); their components follow the usual convention
+// of a signed span: days, hours (0-23), minutes (0-59) and seconds (0-59) all carry the span's sign.
+// Nothing here throws.
+#include <chrono>
+#include <concepts>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/PrefStore.h"
+
+namespace idlefort {
+
+using TimeSpan = std::chrono::seconds;
+
+// A saved JSON record (see KSHelper::SaveT / GetT). A record is default-constructible into its "new
+// record" state and converts itself to and from the stored text:
+//   ToJson()             the compact JSON text, members in declaration order.
+//   FromJson(text, err)  parses `text` over the current values, so members missing from the text keep
+//                        them. Returns false, with a message in `err`, when the text is not JSON, a
+//                        member has the wrong type, or a value is outside what the game can use (a
+//                        list too short, an index out of range). A JSON null changes nothing.
+template <class T>
+concept JsonRecord = std::default_initializable<T> &&
+                     requires(const T& c, T& m, std::string_view text, std::string& error) {
+                       { c.ToJson() } -> std::convertible_to<std::string>;
+                       { m.FromJson(text, error) } -> std::same_as<bool>;
+                     };
+
+class KSHelper {
+public:
+  // The prefix of the log line for an unreadable stored record (followed by the parser's message).
+  static constexpr std::string_view kParsePlayerError = "Parse Player Error: ";
+
+  // The level curve: start + index * init + level * index * (index - 1) / 2, computed in single
+  // precision and rounded to two decimals with ties to even (0.125 -> 0.12, 0.375 -> 0.38).
+  static float AlgorithmGetStats(int index, float start, float init, float level);
+  // The same value cut to whole minutes, written by FormatTimeSpan (150 -> "02:30:00").
+  static std::string AlgorithmGetStatsTime(int index, float start, float init, float level);
+
+  // The standard span text "[-][d.]hh:mm:ss": the day count and a point only when there are whole days
+  // (5400 s -> "01:30:00", 90000 s -> "1.01:00:00").
+  static std::string FormatTimeSpan(TimeSpan t);
+
+  // Whole seconds since 1970-01-01 00:00 UTC, cut towards zero, and back.
+  template <class Duration>
+  static int64_t ToUnixTimestampNormal(std::chrono::sys_time<Duration> value) {
+    return std::chrono::duration_cast<std::chrono::seconds>(value.time_since_epoch()).count();
+  }
+  static std::chrono::sys_seconds ParseUnixTimestampNormal(int64_t timestamp) {
+    return std::chrono::sys_seconds{std::chrono::seconds{timestamp}};
+  }
+  // The wall clock now, as Unix seconds.
+  static int64_t UnixNow();
+
+  // Negative: "0m:0s"; at least a day: "{d}d {h}h"; at least an hour: "{h}h {m}m"; else "{m}m {s}s".
+  static std::string TimeToString_2(TimeSpan t);
+  // "{h}h {m}m {s}s" with the hours of the day (whole days dropped).
+  static std::string UpdateTime(TimeSpan t);
+  // "{d}d {h}h {m}m".
+  static std::string CovertToDay(TimeSpan t);
+  // "hh:mm:ss" with the hours not wrapped (total / 3600), two digits at least each.
+  static std::string CovertSecond(int totalSeconds);
+  // "mm:ss" of the part below an hour (3725 -> "02:05").
+  static std::string CovertMinutesSecond(int totalSeconds);
+  static bool IsTimeSpanLessThanOneDay(TimeSpan t) { return t < std::chrono::hours(24); }
+
+  // Reads a decimal number written with either "." or "," as the decimal point ("1,5" -> 1.5), with
+  // optional surrounding white space, sign and exponent. Text that is not a number logs a warning and
+  // reads as 0 (TryParseFloat reports it instead).
+  static float ParseFloat(std::string_view value);
+  static std::optional<float> TryParseFloat(std::string_view value);
+  // The shortest text that ParseFloat reads back to exactly `value` ("1.5", "0.1", "100").
+  static std::string FloatToString(float value);
+
+  // Shuffles in place and returns the same list (Fisher-Yates: while n > 1, pick j in [0, n), decrease
+  // n, swap the elements at j and n). `List` is any container with size() and operator[].
+  template <class List>
+  static List& Shuffle(List& list, engine::Random& random) {
+    int n = static_cast<int>(list.size());
+    while (n > 1) {
+      const int j = random.Range(0, n);
+      --n;
+      using std::swap;
+      swap(list[static_cast<std::size_t>(j)], list[static_cast<std::size_t>(n)]);
+    }
+    return list;
+  }
+
+  // Writes `value` as JSON text under `key`, at once.
+  template <JsonRecord T>
+  static void SaveT(engine::PrefStore& store, std::string_view key, const T& value) {
+    store.SetString(key, value.ToJson());
+  }
+  // Reads the record under `key`: absent or empty text gives a new record; unreadable text (see
+  // JsonRecord) is logged as `errorPrefix` + the message and gives a new record. The stored text is left
+  // as it is until the next save replaces it. The record belongs to the caller.
+  template <JsonRecord T>
+  static T GetT(engine::PrefStore& store, std::string_view key,
+                std::string_view errorPrefix = kParsePlayerError) {
+    const std::string text = store.GetString(key);
+    if (text.empty()) return T{};
+    T record{};
+    std::string error;
+    if (!record.FromJson(text, error)) {
+      engine::LogError(std::string(errorPrefix) + error);
+      return T{};
+    }
+    return record;
+  }
+
+  // The same on the process-wide store (engine::PrefStore::Current()). With no current store the save
+  // does nothing and the read gives a new record; the first such call logs an error.
+  template <JsonRecord T>
+  static void SaveT(std::string_view key, const T& value) {
+    if (engine::PrefStore* store = CurrentStore()) SaveT(*store, key, value);
+  }
+  template <JsonRecord T>
+  static T GetT(std::string_view key) {
+    engine::PrefStore* store = CurrentStore();
+    return store ? GetT<T>(*store, key) : T{};
+  }
+
+  // engine::PrefStore::Current(), logging once per run when there is none.
+  static engine::PrefStore* CurrentStore();
+};
+
+}  // namespace idlefort

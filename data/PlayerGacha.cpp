@@ -1,0 +1,35 @@
+#include "data/PlayerGacha.h"
+
+#include <limits>
+
+#include "core/JsonFields.h"
+
+namespace idlefort {
+
+std::string PlayerGacha::ToJson() const {
+  jsonio::Json j = jsonio::Json::object();
+  j["indexRarity"] = indexRarity;
+  j["isGacha"] = isGacha;
+  j["indexItem"] = indexItem;
+  j["indexSpriteItem"] = indexSpriteItem;
+  j["nameItem"] = nameItem;
+  j["baseStats"] = ToNumber(baseStats);
+  j["statsBase"] = jsonio::FloatValue(statsBase);
+  j["statsItem"] = jsonio::EnumMapToJson(statsItem, jsonio::FloatValue);
+  return j.dump();
+}
+
+bool PlayerGacha::FromJson(std::string_view text, std::string& error) {
+  return jsonio::ReadRecord(text, "PlayerGacha", *this, error, [](jsonio::FieldReader& r, PlayerGacha& m) {
+    r.Int("indexRarity", m.indexRarity, 0, kRarityCount - 1);
+    r.Bool("isGacha", m.isGacha);
+    r.Int("indexItem", m.indexItem, 0, kEquipmentSlotCount - 1);
+    r.Int("indexSpriteItem", m.indexSpriteItem, 0, 4);
+    r.String("nameItem", m.nameItem);
+    r.Enum("baseStats", m.baseStats);
+    r.Float("statsBase", m.statsBase);
+    r.EnumMapOf("statsItem", m.statsItem, jsonio::AsFloat, -std::numeric_limits<float>::infinity());
+  });
+}
+
+}  // namespace idlefort
