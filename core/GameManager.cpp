@@ -5,6 +5,7 @@
 #include "core/Const.h"
 #include "core/KSHelper.h"
 #include "core/PoolerController.h"
+#include "core/SoundManager.h"
 #include "data/DataEvent.h"
 #include "data/DataSystem.h"
 #include "data/GameProfile.h"
@@ -54,6 +55,8 @@ DataSystem& GameManager::Data() {
   if (!stores_->data) stores_->data = std::make_unique<DataSystem>();
   return *stores_->data;
 }
+void GameManager::SetData(std::unique_ptr<DataSystem> data) { stores_->data = std::move(data); }
+
 DataEvent& GameManager::Event() {
   if (!stores_->event) stores_->event = std::make_unique<DataEvent>(Store());
   return *stores_->event;
@@ -74,6 +77,12 @@ PoolerController& GameManager::Pooler() {
   if (!p) p = &gameObject().AddComponent<PoolerController>();
   poolerController = engine::Ref<PoolerController>(p);
   return *p;
+}
+
+SoundManager& GameManager::Sound() {
+  SoundManager* s = gameObject().GetComponent<SoundManager>();
+  if (!s) s = &gameObject().AddComponent<SoundManager>();
+  return *s;
 }
 
 void GameManager::OnCreate() {

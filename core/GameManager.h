@@ -27,6 +27,7 @@ class DataEvent;
 class PlayerController;
 class PlayerGachaController;
 class PoolerController;
+class SoundManager;
 
 class GameManager : public engine::Cloneable<GameManager> {
 public:
@@ -54,9 +55,13 @@ public:
   PlayerController& Player();
   PlayerGachaController& PlayerGacha();
   PoolerController& Pooler();
+  // The sound manager on the manager's object (added when the scene did not set one).
+  SoundManager& Sound();
 
   // The preference store the records live in (the runtime's current one). Tests may hand one in.
   void SetStore(engine::PrefStore* store) { store_ = store; }
+  // Replaces the designer tables (tests and tools read tables from their own folder).
+  void SetData(std::unique_ptr<DataSystem> data);
   engine::PrefStore& Store();
 
   void SetupCampingTime();
