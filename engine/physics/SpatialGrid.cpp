@@ -1,0 +1,91 @@
+#include "engine/physics/SpatialGrid.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool Finite(const Aabb2D& b) {
+  return std::isfinite(b.min.x) && std::isfinite(b.min.y) && std::isfinite(b.max.x) && std::isfinite(b.max.y);
+}
+
+}  // namespace
+
+void SpatialGrid::Build(std::span<const GridItem> items, float cellSize) {
+  items_ = items;
+  cell_ = cellSize > 0 && std::isfinite(cellSize) ? cellSize : 1.0f;
+  inv_ = 1.0f / cell_;
+  big_.clear();
+  kind_.assign(items.size(), kCellItem);
+  scratch_.clear();
+  for (uint32_t i = 0; i < items.size(); ++i) {
+    const Aabb2D& box = items[i].box;
+    if (!Finite(box)) {
+      kind_[i] = kSkippedItem;
+      continue;
+    }
+    if ((box.max.x - box.min.x) * inv_ > kMaxSpan || (box.max.y - box.min.y) * inv_ > kMaxSpan) {
+      kind_[i] = kBigItem;
+      big_.push_back(i);
+      continue;
+    }
+    const int32_t x0 = CellOf(box.min.x), x1 = CellOf(box.max.x);
+    const int32_t y0 = CellOf(box.min.y), y1 = CellOf(box.max.y);
+    for (int32_t cy = y0; cy <= y1; ++cy) {
+      for (int32_t cx = x0; cx <= x1; ++cx) scratch_.push_back({cx, cy, i, items[i].layer & 31u, box.min.x, box.max.x});
+    }
+  }
+
+  const size_t n = scratch_.size();
+  uint32_t buckets = 16;
+  while (buckets < 2 * n) buckets <<= 1;
+  mask_ = buckets - 1;
+
+  // One counting sort by bucket; then each bucket in order of layer, and by left edge within a layer
+  // (the order the pair search relies on). Most buckets hold a handful of entries.
+  start_.assign(buckets + 1, 0);
+  for (const Entry& e : scratch_) ++start_[Bucket(e.cx, e.cy) + 1];
+  for (uint32_t b = 1; b <= buckets; ++b) start_[b] += start_[b - 1];
+  bucketFill_.assign(start_.begin(), start_.end() - 1);
+  entries_.resize(n);
+  for (const Entry& e : scratch_) entries_[bucketFill_[Bucket(e.cx, e.cy)]++] = e;
+
+  // Small buckets are sorted fully here. Large ones (shots bunched where they are fired) only by layer;
+  // a layer group is sorted by left edge when the pair search first needs it.
+  const auto before = [](const Entry& x, const Entry& y) {
+    return x.layer != y.layer ? x.layer < y.layer : x.minX < y.minX;
+  };
+  xSorted_.assign(buckets, ~0u);
+  for (uint32_t b = 0; b < buckets; ++b) {
+    Entry* first = entries_.data() + start_[b];
+    Entry* last = entries_.data() + start_[b + 1];
+    const ptrdiff_t count = last - first;
+    if (count < 2) continue;
+    if (count <= 16) {
+      for (Entry* i = first + 1; i < last; ++i) {  // insertion sort
+        const Entry e = *i;
+        Entry* j = i;
+        for (; j > first && before(e, *(j - 1)); --j) *j = *(j - 1);
+        *j = e;
+      }
+      continue;
+    }
+    uint32_t layerStart[33] = {};
+    for (const Entry* e = first; e < last; ++e) ++layerStart[e->layer + 1];
+    for (int l = 1; l <= 32; ++l) layerStart[l] += layerStart[l - 1];
+    scratch_.resize(static_cast<size_t>(count));
+    for (const Entry* e = first; e < last; ++e) scratch_[layerStart[e->layer]++] = *e;
+    std::copy(scratch_.begin(), scratch_.end(), first);
+    xSorted_[b] = 0;
+  }
+}
+
+void SpatialGrid::SortGroup(uint32_t bucket, uint32_t layer, uint32_t begin, uint32_t end) const {
+  const uint32_t bit = 1u << layer;
+  if (xSorted_[bucket] & bit) return;
+  xSorted_[bucket] |= bit;
+  std::sort(entries_.begin() + begin, entries_.begin() + end,
+            [](const Entry& x, const Entry& y) { return x.minX < y.minX; });
+}
+
+}  // namespace engine
