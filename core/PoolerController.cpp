@@ -14,24 +14,31 @@ PoolObject& PoolerController::NewCopy(PoolObject& refPrefabs) {
   engine::GameObject& copy = runtime().Clone(refPrefabs.gameObject(), nullptr);
   auto* obj = static_cast<PoolObject*>(copy.ComponentAt(refPrefabs.gameObject().IndexOfComponent(&refPrefabs)));
   obj->idleInPool_ = false;
+  obj->inActiveList_ = false;
   return *obj;
+}
+
+void PoolerController::AddActive(Pool& pool, PoolObject& obj) {
+  pool.activeList.emplace_back(&obj);
+  obj.inActiveList_ = true;
+  obj.activeOwner_ = &pool.activeList;
+  obj.activeIt_ = std::prev(pool.activeList.end());
 }
 
 PoolObject* PoolerController::Spawn(PoolObject& refPrefabs) {
   const std::string& key = refPrefabs.poolingKey;
   auto it = poolingDict.find(key);
   if (it == poolingDict.end()) {
-    Pool pool;
+    Pool& pool = poolingDict[key];
     pool.poolingKey = key;
     PoolObject& copy = NewCopy(refPrefabs);
-    pool.activeList.emplace_back(&copy);
-    poolingDict.emplace(key, std::move(pool));
+    AddActive(pool, copy);
     return &copy;
   }
   Pool& pool = it->second;
   if (pool.deactiveList.empty()) {
     PoolObject& copy = NewCopy(refPrefabs);
-    pool.activeList.emplace_back(&copy);
+    AddActive(pool, copy);
     return &copy;
   }
   engine::Ref<PoolObject> idle = pool.deactiveList.front();
@@ -39,7 +46,7 @@ PoolObject* PoolerController::Spawn(PoolObject& refPrefabs) {
   PoolObject* obj = idle.Get();
   if (!obj) obj = &NewCopy(refPrefabs);  // destroyed meanwhile: heal with a fresh copy
   obj->idleInPool_ = false;
-  pool.activeList.emplace_back(obj);
+  AddActive(pool, *obj);
   obj->gameObject().SetActive(true);
   return obj;
 }
@@ -55,12 +62,10 @@ void PoolerController::Despawn(PoolObject& obj) {
     Pool pool;
     pool.poolingKey = obj.poolingKey;
     it = poolingDict.emplace(obj.poolingKey, std::move(pool)).first;
-  } else {
-    auto& active = it->second.activeList;
-    auto found = std::find_if(active.begin(), active.end(),
-                              [&](const engine::Ref<PoolObject>& r) { return r.Unchecked() == &obj; });
-    if (found != active.end()) active.erase(found);
+  } else if (obj.inActiveList_ && obj.activeOwner_ == &it->second.activeList) {
+    it->second.activeList.erase(obj.activeIt_);
   }
+  obj.inActiveList_ = false;
   it->second.deactiveList.emplace_back(&obj);
   obj.idleInPool_ = true;
   obj.gameObject().SetActive(false);
@@ -70,6 +75,9 @@ void PoolerController::CleanDict() {
   for (auto& [key, pool] : poolingDict) {
     for (auto& r : pool.deactiveList) {
       if (PoolObject* o = r.Get()) o->idleInPool_ = false;
+    }
+    for (auto& r : pool.activeList) {
+      if (PoolObject* o = r.Get()) o->inActiveList_ = false;
     }
     pool.activeList.clear();
     pool.deactiveList.clear();

@@ -4,6 +4,7 @@
 // manager's object. Every scene change empties its lists (CleanDict) because the copies die with their
 // scene.
 #include <deque>
+#include <list>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ namespace idlefort {
 class PoolerController : public engine::Cloneable<PoolerController> {
 public:
   struct Pool {
-    std::vector<engine::Ref<PoolObject>> activeList;   // handed out, in hand-out order
+    std::list<engine::Ref<PoolObject>> activeList;     // handed out, in hand-out order
     std::deque<engine::Ref<PoolObject>> deactiveList;  // hidden and waiting, oldest first
     std::string poolingKey;
   };
@@ -42,6 +43,7 @@ public:
 
 private:
   PoolObject& NewCopy(PoolObject& refPrefabs);
+  static void AddActive(Pool& pool, PoolObject& obj);
 
   std::map<std::string, Pool> poolingDict;
   bool initialised_ = false;

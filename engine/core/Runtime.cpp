@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -22,8 +23,9 @@ Runtime::Runtime(uint64_t seed)
 Runtime::~Runtime() {
   tweens_->KillAll();
   // Every object goes, with its hooks, while the runtime is still whole.
-  std::vector<GameObject*> roots = roots_;
-  for (GameObject* r : roots) DestroyTreeNow(*r);
+  std::vector<GameObject*> roots;
+  roots.swap(roots_);
+  for (GameObject* r : roots) DestroyTreeNow(*r, false);
   routines_.Clear();
   modules_.clear();
   services_.clear();
@@ -239,7 +241,7 @@ void Runtime::Unlist(std::vector<Behaviour*>& list, int& index, size_t& dead) {
   ++dead;
 }
 
-void Runtime::DestroyTreeNow(GameObject& root) {
+void Runtime::DestroyTreeNow(GameObject& root, bool detach) {
   std::vector<GameObject*> tree;
   root.CollectTree(tree);
   for (GameObject* o : tree) o->destroying_ = true;
@@ -262,14 +264,17 @@ void Runtime::DestroyTreeNow(GameObject& root) {
       Unlist(lateUpdaters_, b.lateIndex_, deadLate_);
     }
   }
-  auto& list = root.parent_ ? root.parent_->children_ : roots_;
-  list.erase(std::remove(list.begin(), list.end(), &root), list.end());
+  if (detach) {
+    auto& list = root.parent_ ? root.parent_->children_ : roots_;
+    list.erase(std::remove(list.begin(), list.end(), &root), list.end());
+  }
   root.parent_ = nullptr;
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
     GameObject* o = *it;
     Slot& s = slots_[o->id_.index];
     s.serial = 0;
     std::unique_ptr<GameObject> doomed = std::move(s.object);
+    if (keepMemory_) graveyard_.push_back(std::move(doomed));
     freeSlots_.push_back(o->id_.index);
     --live_;
   }
@@ -286,10 +291,29 @@ void Runtime::FlushDestroyed() {
 
 void Runtime::UnloadSceneObjects() {
   FlushDestroyed();
-  std::vector<GameObject*> roots = roots_;
-  for (GameObject* r : roots) {
-    if (!r->survives_ && slots_[r->id_.index].object.get() == r) DestroyTreeNow(*r);
+  // Roots are dropped from the list in one pass afterwards: a scene holds thousands of them. Only the
+  // roots there were before are filtered (destroy hooks may add new ones), and only by address.
+  const std::vector<GameObject*> roots = roots_;
+  std::vector<ObjectId> ids;
+  ids.reserve(roots.size());
+  for (GameObject* r : roots) ids.push_back(r->id_);
+  std::unordered_set<const GameObject*> doomed;
+  keepMemory_ = true;  // no address is reused while the list still names the doomed roots
+  for (size_t i = 0; i < roots.size(); ++i) {
+    GameObject* r = Resolve(ids[i]);
+    if (r && !r->survives_ && r->parent_ == nullptr) {
+      doomed.insert(r);
+      DestroyTreeNow(*r, false);
+    }
   }
+  keepMemory_ = false;
+  std::vector<GameObject*> kept;
+  kept.reserve(roots_.size());
+  for (GameObject* r : roots_) {
+    if (!doomed.count(r)) kept.push_back(r);
+  }
+  roots_.swap(kept);
+  graveyard_.clear();  // now the addresses may be reused
   FlushDestroyed();
 }
 

@@ -124,7 +124,8 @@ public:
   void ShowBehaviour(Behaviour& b);
   void HideBehaviour(Behaviour& b, bool stopRoutines);
   void RegisterBehaviour(Behaviour& b);
-  void DestroyTreeNow(GameObject& root);
+  // `detach` false leaves the root in its parent's (or the roots') list: the caller rebuilds it.
+  void DestroyTreeNow(GameObject& root, bool detach = true);
   // Destroys every object that does not survive scene loads (at once, hooks included).
   void UnloadSceneObjects();
   int buildingScene() const { return buildingScene_; }
@@ -177,6 +178,8 @@ private:
   std::vector<void*> instances_;
   std::vector<std::shared_ptr<void>> services_;  // by type slot
   size_t live_ = 0;
+  std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed, memory kept (see UnloadSceneObjects)
+  bool keepMemory_ = false;
   int buildDepth_ = 0;
   int buildingScene_ = -1;
   bool quitRequested_ = false;
