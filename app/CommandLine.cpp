@@ -17,13 +17,14 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string UsageText() {
   return "usage: idlefort [options]\n"
          "\n"
-         "Starts the game in a window. Options:\n"
+         "Starts the game in a window (540 x 960, resizable; F11 toggles full screen). Options:\n"
          "  --headless           run the game loop without a window (needs --frames)\n"
-         "  --frames N           stop after N frames of 1/60 s\n"
+         "  --frames N           stop after N frames (with --screenshot: the frame written, default 1)\n"
          "  --scene I            start in the scene with build index I (default 0)\n"
          "  --seed S             seed the random source (default: from the clock)\n"
          "  --data-dir DIR       keep the player's save in DIR (default: the XDG data folder)\n"
-         "  --screenshot FILE    render offscreen and write the last frame to FILE (PNG)\n"
+         "  --screenshot FILE    render N frames of 1/60 s offscreen (720 x 1280) and write the last\n"
+         "                       to FILE as a PNG\n"
          "  --assets DIR         read the game's assets from DIR\n"
          "  --help               show this text\n"
          "  --version            show the version\n";
@@ -81,6 +82,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (o.headless && o.frames < 0) r.error = "--headless needs --frames N";
+  else if (o.headless && !o.screenshot.empty()) r.error = "--headless draws nothing: leave out --screenshot";
+  else if (!o.screenshot.empty() && o.frames == 0) r.error = "--screenshot needs at least one frame";
   return r;
 }
 

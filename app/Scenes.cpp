@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "app/GalleryScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Tween.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace idlefort::app {
 namespace {
@@ -36,9 +39,20 @@ private:
 };
 
 void BuildDemo(engine::Runtime& rt) {
+  rt.CreateObject("Main Camera").AddComponent<engine::Camera>().orthographicSize = 5;
+  auto& ground = rt.CreateObject("Ground").AddComponent<engine::SpriteRenderer>();
+  ground.sprite = "zone/Zone_1";
+  ground.size = {0, 10};
+  ground.sortingLayer = -1;
   engine::GameObject& centre = rt.CreateObject("Centre");
+  auto& keep = centre.AddComponent<engine::SpriteRenderer>();
+  keep.sprite = "tower/Skin_Tower_1_lv1";
+  keep.size = {0, 1.6f};
   engine::GameObject& prototype = rt.CreateTemplate("Orbiter");
   prototype.AddComponent<Orbiter>();
+  auto& coin = prototype.AddComponent<engine::SpriteRenderer>();
+  coin.sprite = "icon/Icon_COIN";
+  coin.size = {0, 0.4f};
   for (int i = 0; i < 24; ++i) {
     engine::GameObject& o = rt.Clone(prototype, &centre);
     auto* orb = o.GetComponent<Orbiter>();
@@ -50,6 +64,9 @@ void BuildDemo(engine::Runtime& rt) {
 
 }  // namespace
 
-void RegisterScenes(engine::SceneManager& scenes) { scenes.Register(0, "Demo", BuildDemo); }
+void RegisterScenes(engine::SceneManager& scenes) {
+  scenes.Register(0, "Demo", BuildDemo);
+  scenes.Register(kGallerySceneIndex, "Gallery", BuildGallery);
+}
 
 }  // namespace idlefort::app

@@ -1,4 +1,5 @@
-// idlefort: the executable. Parses the command line, builds the runtime and runs the frame loop.
+// idlefort: the executable. Parses the command line, builds the runtime and runs the frame loop: in a
+// window, offscreen for a screenshot, or headless (no SDL at all).
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -6,21 +7,32 @@
 
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/App.h"
 
 namespace {
 
-int RunHeadless(const idlefort::app::Options& o) {
-  engine::Runtime rt(o.seed ? *o.seed : static_cast<uint64_t>(
-                                            std::chrono::steady_clock::now().time_since_epoch().count()));
+uint64_t SeedOf(const idlefort::app::Options& o) {
+  return o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// The runtime with every scene registered and the chosen one loaded; false when there is no such scene.
+bool Prepare(engine::Runtime& rt, const idlefort::app::Options& o) {
   idlefort::app::RegisterScenes(rt.scenes());
   if (!rt.scenes().Has(o.scene)) {
     std::fprintf(stderr, "idlefort: no scene with build index %d\n", o.scene);
-    return 2;
+    return false;
   }
   rt.scenes().LoadNow(o.scene);
+  return true;
+}
+
+int RunHeadless(const idlefort::app::Options& o) {
+  engine::Runtime rt(SeedOf(o));
+  if (!Prepare(rt, o)) return 2;
   const auto wallStart = std::chrono::steady_clock::now();
   int frames = 0;
   for (; frames < o.frames && !rt.quitRequested(); ++frames) rt.Step(engine::Clock::kFrameSeconds);
@@ -29,6 +41,27 @@ int RunHeadless(const idlefort::app::Options& o) {
               rt.scenes().activeIndex(), rt.scenes().NameOf(rt.scenes().activeIndex()).c_str(),
               rt.ObjectCount(), rt.clock().time(), wall);
   return 0;
+}
+
+int RunScreenshot(const idlefort::app::Options& o) {
+  engine::Runtime rt(SeedOf(o));
+  if (!Prepare(rt, o)) return 2;
+  const int frames = o.frames < 0 ? 1 : o.frames;
+  if (!engine::App::Screenshot(rt, frames, o.screenshot)) {
+    std::fprintf(stderr, "idlefort: could not write the screenshot %s\n", o.screenshot.c_str());
+    return 1;
+  }
+  std::printf("idlefort: wrote %s (frame %d of scene %d, %s)\n", o.screenshot.c_str(), frames,
+              rt.scenes().activeIndex(), rt.scenes().NameOf(rt.scenes().activeIndex()).c_str());
+  return 0;
+}
+
+int RunWindowed(const idlefort::app::Options& o) {
+  engine::Runtime rt(SeedOf(o));
+  if (!Prepare(rt, o)) return 2;
+  engine::AppConfig config;
+  config.maxFrames = o.frames;
+  return engine::App::Run(rt, config);
 }
 
 }  // namespace
@@ -49,7 +82,8 @@ int main(int argc, char** argv) {
     std::printf("idlefort %s\n", IDLEFORT_VERSION);
     return 0;
   }
+  if (!o.assetsDir.empty()) engine::Assets::SetRoot(o.assetsDir);
   if (o.headless) return RunHeadless(o);
-  std::fprintf(stderr, "idlefort: this build has no window yet; run with --headless --frames N\n");
-  return 2;
+  if (!o.screenshot.empty()) return RunScreenshot(o);
+  return RunWindowed(o);
 }
