@@ -16,15 +16,18 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string UsageText() {
   return "usage: idlefort [options]\n"
+         "       idlefort sim --zone Z [--seconds T] [--speed X] [--seed S] [--profile FILE] [--csv FILE]\n"
+         "                    [--data-dir DIR]   (a headless battle; prints one JSON line)\n"
          "\n"
          "Starts the game in a window (540 x 960, resizable; F11 toggles full screen). Options:\n"
          "  --headless           run the game loop without a window (needs --frames)\n"
          "  --frames N           stop after N frames (with --screenshot: the frame written, default 1)\n"
-         "  --scene I            start in the scene with build index I (default 0)\n"
+         "  --scene I            start in the scene with build index I (default 1, the battle)\n"
          "  --seed S             seed the random source (default: from the clock)\n"
          "  --data-dir DIR       keep the player's save in DIR (default: the XDG data folder)\n"
          "  --screenshot FILE    render N frames of 1/60 s offscreen (720 x 1280) and write the last\n"
          "                       to FILE as a PNG\n"
+         "  --until-wave N       with --screenshot of the battle: play headless up to wave N first\n"
          "  --assets DIR         read the game's assets from DIR\n"
          "  --help               show this text\n"
          "  --version            show the version\n";
@@ -74,6 +77,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.dataDir)) return r;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot)) return r;
+    } else if (a == "--until-wave") {
+      if (!value(v)) return r;
+      if (!ParseNumber(v, o.untilWave) || o.untilWave < 1) {
+        r.error = "--until-wave needs a wave number from 1, not '" + v + "'";
+        return r;
+      }
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return r;
     } else {

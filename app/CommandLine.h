@@ -12,10 +12,12 @@ struct Options {
   bool version = false;
   bool headless = false;
   int frames = -1;  // -1: run until the window closes (headless needs a count)
-  int scene = 0;
+  // The start scene. Until the lobby (build index 0) exists, the game starts in the battle (1).
+  int scene = 1;
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string screenshot;  // write the last frame as a PNG
+  int untilWave = 0;       // before a screenshot, play the battle headless until this wave (1-based)
   std::string assetsDir;
 };
 

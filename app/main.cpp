@@ -5,9 +5,20 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
+#include "battle/BattleSimulator.h"
+#include "battle/GamePlay.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -19,9 +30,24 @@ uint64_t SeedOf(const idlefort::app::Options& o) {
   return o.seed ? *o.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// The player's save: the store in --data-dir, or in the player's data folder. It stays current for
+// the whole run.
+std::unique_ptr<engine::PrefStore> OpenSave(const idlefort::app::Options& o) {
+  const std::filesystem::path dir = o.dataDir.empty() ? engine::PrefStore::DefaultDataDir() : std::filesystem::path(o.dataDir);
+  auto store = engine::PrefStore::Open(dir / "prefs.db");
+  if (!store) std::fprintf(stderr, "idlefort: cannot open the save in %s\n", dir.string().c_str());
+  engine::PrefStore::SetCurrent(store.get());
+  return store;
+}
+
 // The runtime with every scene registered and the chosen one loaded; false when there is no such scene.
 bool Prepare(engine::Runtime& rt, const idlefort::app::Options& o) {
   idlefort::app::RegisterScenes(rt.scenes());
+  // Taps on world objects land on what the trigger world finds under the pointer.
+  engine::Input::SetWorldPicker([&rt](engine::Vec2 world) -> engine::GameObject* {
+    auto* physics = rt.GetModule<engine::PhysicsWorld>();
+    return physics ? physics->PickAt(world) : nullptr;
+  });
   if (!rt.scenes().Has(o.scene)) {
     std::fprintf(stderr, "idlefort: no scene with build index %d\n", o.scene);
     return false;
@@ -31,6 +57,8 @@ bool Prepare(engine::Runtime& rt, const idlefort::app::Options& o) {
 }
 
 int RunHeadless(const idlefort::app::Options& o) {
+  auto save = OpenSave(o);
+  if (!save) return 1;
   engine::Runtime rt(SeedOf(o));
   if (!Prepare(rt, o)) return 2;
   const auto wallStart = std::chrono::steady_clock::now();
@@ -44,8 +72,23 @@ int RunHeadless(const idlefort::app::Options& o) {
 }
 
 int RunScreenshot(const idlefort::app::Options& o) {
+  auto save = OpenSave(o);
+  if (!save) return 1;
   engine::Runtime rt(SeedOf(o));
   if (!Prepare(rt, o)) return 2;
+  if (o.untilWave > 0) {
+    // Fast-forward without drawing: the battle plays on its own until the wave comes (or 1 hour).
+    idlefort::GamePlay* gp = idlefort::GamePlay::Instance();
+    if (!gp) {
+      std::fprintf(stderr, "idlefort: --until-wave needs the battle scene\n");
+      return 2;
+    }
+    rt.Step(engine::Clock::kFrameSeconds);
+    while (gp->bestIndex + 1 < o.untilWave && rt.clock().time() < 3600) rt.Step(engine::Clock::kFrameSeconds);
+    // and on into the wave, until its enemies are on the field.
+    const double until = rt.clock().time() + 30;
+    while (rt.clock().time() < until && gp->liveEnemies() < 4) rt.Step(engine::Clock::kFrameSeconds);
+  }
   const int frames = o.frames < 0 ? 1 : o.frames;
   if (!engine::App::Screenshot(rt, frames, o.screenshot)) {
     std::fprintf(stderr, "idlefort: could not write the screenshot %s\n", o.screenshot.c_str());
@@ -57,7 +100,10 @@ int RunScreenshot(const idlefort::app::Options& o) {
 }
 
 int RunWindowed(const idlefort::app::Options& o) {
+  auto save = OpenSave(o);
+  if (!save) return 1;
   engine::Runtime rt(SeedOf(o));
+  engine::Audio::Get().SetDevice(engine::OpenAudioDevice());
   if (!Prepare(rt, o)) return 2;
   engine::AppConfig config;
   config.maxFrames = o.frames;
@@ -68,6 +114,9 @@ int RunWindowed(const idlefort::app::Options& o) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "sim") {
+    return idlefort::SimMain(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+  }
   const auto parsed = idlefort::app::ParseCommandLine(args);
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "idlefort: %s\n(try --help)\n", parsed.error.c_str());

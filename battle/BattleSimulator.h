@@ -1,0 +1,58 @@
+#pragma once
+// The headless battle simulator, for designers, tests and benchmarks: a real battle scene run at a
+// fixed step as fast as the machine allows, from a profile's saved levels, until the fortress falls or
+// the game-time limit passes. Same seed, same build, same result. It never touches the player's own
+// save: it works on a fresh temporary store unless a data folder is named, which it then leaves behind.
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace idlefort {
+
+struct SimOptions {
+  int zone = 1;                 // zone number, 1-9
+  double seconds = 1800;        // game seconds at most
+  std::optional<float> speed;   // speed step; default: the highest the profile's lab allows
+  uint64_t seed = 1;
+  std::string profile;          // a store file, or a JSON of levels (see ReadProfileJson)
+  std::string csv;              // one row per wave, when set
+  std::string dataDir;          // keep the store here (left behind); default: a temporary folder
+};
+
+struct SimWaveRow {
+  int wave = 0;
+  double time = 0;
+  int kills = 0;
+  float health = 0;
+  int liveEnemies = 0;
+};
+
+struct SimResult {
+  int zone = 0;
+  uint64_t seed = 0;
+  int waves = 0;  // the wave reached (1-based)
+  int kills = 0;
+  int bosses = 0;
+  int brains = 0;
+  int gold = 0;
+  double gameSeconds = 0;
+  double wallSeconds = 0;
+  int peakEnemies = 0;
+  int peakShots = 0;
+  bool fell = false;
+  std::vector<SimWaveRow> rows;
+
+  std::string ToJson() const;
+};
+
+// Runs one battle. `error` is set (and nothing run) for bad options or an unreadable profile.
+std::optional<SimResult> RunSimulation(const SimOptions& options, std::string& error);
+
+// Parses `sim` options (the words after "sim"); false with a message on bad input.
+bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& out, std::string& error);
+// The command: parses, runs, prints the JSON line on `out`, writes the CSV; returns the exit code.
+int SimMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace idlefort

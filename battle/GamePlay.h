@@ -1,0 +1,188 @@
+#pragma once
+// The battle controller: one per battle scene (GamePlay::Instance()). It builds the 50 battle stats from
+// the designer tables, the saved levels, the lab and the equipment; runs the waves (composition, pacing,
+// bosses, the endless cycle after wave 50); spawns enemies; aims and fires the fortress's shots; counts
+// kills and pays the kill and wave bonuses through the HUD; arms the passive weapons. The fortress's
+// defence (health, shield, regeneration, strikes, poison bites) is the other half of this class
+// (GamePlayFortress.cpp).
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Types.h"
+#include "data/PlayerRecords.h"
+#include "data/StatTables.h"
+#include "data/WaveTables.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ease.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class CircleCollider2D;
+class EdgeRingCollider2D;
+class ParticleEmitter;
+class Text;
+class Image;
+class InputField;
+class Camera;
+}  // namespace engine
+
+namespace idlefort {
+
+class EnemyBase;
+class BulletBase;
+class Bomb;
+class FrozenBomb;
+class SateLlite;
+class Trap;
+class TrapController;
+class FortressController;
+class GetDataGacha;
+
+class GamePlay : public engine::Cloneable<GamePlay> {
+public:
+  static GamePlay* Instance();
+
+  // --- the stat model
+  EnumMap<GameStats, float> statsGame{};
+  EnumMap<StatsLab, float> StatsLabGame{};
+  InfoPlayer _player;
+  // Equipment totals in percent per stat (the equipped items' contributions).
+  EnumMap<GameStats, float> dataGacha{};
+  int _indexAttack = 0, _indexHp = 0, _indexGold = 0, _indexSp = 0;
+  float attackTowerBonus = 0, speedTowerBonus = 0, healthTowerBonus = 0;
+  int indexTower = 0;
+  std::string stringLevelTower;
+
+  // --- waves
+  int indexWave = 0;
+  int bestIndex = -1;
+  int stage = 1;
+  bool isBoss = false;
+  float detalEnemy = 0;
+  std::vector<float> delayEnemy;
+  float sumDelayEnemy = 0;
+  int sumEnemyWave = 0;
+  int enemyDie = 0;
+  int enemyKill = 0;
+  int bossKill = 0;  // boss waves cleared in this battle (for the simulator's summary)
+  bool waitingBossReward = false;  // a boss wave was cleared and its reward pause has not ended
+  std::vector<engine::Ref<EnemyBase>> listEnemy;
+  engine::RoutineHandle _ieEnemy;
+
+  // --- firing
+  float fireRate = 1;
+  float fireTimer = 0;
+  float detectionRange = 0;
+  int numberTarget = 1;
+  float screenSize = 10;
+  engine::Vec2 _center;
+
+  // --- passive weapons
+  int countSatellite = 0, countBomb = 0, countPoisonBomb = 0, countFrozen = 0;
+  std::vector<engine::Ref<SateLlite>> _listStateLite;
+
+  // --- fortress
+  float hpFortress = 0, hpFortressMax = 0, shieldHp = 0;
+  bool isRegenerationFortress = true;
+  bool isGameOver = false;
+  bool immortal = false;
+
+  // --- designer-set
+  engine::Ref<engine::GameObject> fortress;
+  engine::Ref<engine::GameObject> parent;  // container of enemies and shots
+  std::map<PrefabGame, engine::Ref<EnemyBase>> prefabEnemy;
+  std::map<std::string, engine::Ref<BulletBase>> prefabBullet;  // "Skin_Tower_1_lv1" ...
+  std::map<GameDifficulty, engine::Curve> curves;
+  engine::Ref<SateLlite> satellite;
+  engine::Ref<Bomb> bomb;
+  engine::Ref<Bomb> poisionBomb;
+  engine::Ref<FrozenBomb> frozenBomb;
+  std::vector<engine::Ref<Trap>> listTrap;
+  engine::Ref<TrapController> _TrapController;
+  std::vector<engine::Ref<engine::ParticleEmitter>> Slashes;
+  engine::Ref<engine::GameObject> shield;
+  engine::Ref<engine::EdgeRingCollider2D> maxShield;  // the outer ring of the firing range
+  engine::Ref<engine::GameObject> rangeImage;
+  engine::Ref<FortressController> _fortressController;
+  engine::Ref<engine::Camera> camera;
+  // HUD widgets.
+  engine::Ref<engine::Image> percentWave, percentHp;
+  engine::Ref<engine::Text> textWave, textHp, attackStats, speedStats, hpStats;
+  engine::Ref<engine::InputField> editWave;
+
+  // --- operations called by other parts of the battle
+  void GetStatsPlayer(bool isFirst);
+  void SetupAttackSpeed();
+  void UpdatePercent();
+  void CleanEnemy(bool isRevival);
+  void DoneRewardBoss();
+  void SetupBomb(bool isExplosive);
+  void SetupPoisonBomb(bool isExplosive);
+  void SetupFrozenBomb(bool isExplosive);
+  void SetupSatellite(bool isUpdate);
+  void SetupTrap();
+  void UpdateCenter();
+  void RotateFocusFortress(EnemyBase& e);
+  void SetUpWave();
+  void Load();  // debug wave jump from editWave
+
+  // The equipment multiplier G(s) and the raw equipment total.
+  float G(GameStats s) const { return (dataGacha[s] + 100) / 100; }
+  float Raw(GameStats s) const { return dataGacha[s]; }
+  float Stat(GameStats s) const { return statsGame[s]; }
+  float Lab(StatsLab s) const { return StatsLabGame[s]; }
+  // Row s is available when its openLimit is at most the unlock count of its panel.
+  bool Available(GameStats s) const;
+
+  // --- fortress (GamePlayFortress.cpp)
+  int UpdateHealth(float damageEnemy);
+  float DamageReturn(float damageEnemy);
+  void HealthEnemyToxic(float damage);
+  engine::Routine ToxicBite(float damage);
+  void SetupFortress(bool isFirst);
+  void SetupShield();
+  void SetupPercentFortress();
+  void LifeSteal(float z);
+
+  // The wave row and the endless-cycle increase for a wave number.
+  static void RowForWave(int wave, int& row, int& increase);
+  // The health and attack multiplier of enemies spawned from that row.
+  float WaveMultiplier(int row, int increase) const;
+  const std::vector<DataWaveElement>& WaveRows() const { return data; }
+  const std::vector<DataEnemyElement>& EnemyKinds() const { return _dataEnemy; }
+  // Peak numbers for the simulator.
+  size_t liveEnemies() const;
+
+  // Shot damage for one shot (exposed for tests): d, the critical flag.
+  float SetDamageAttack(bool isRangeDamageBonus, bool isDoubleShot, bool& isCritical);
+
+  void OnCreate() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroyed() override;
+  void OnCloned(const engine::CloneMap& map) override;
+
+private:
+  void Fire();
+  void GetBullet(EnemyBase& enemy, bool isRangeDamageBonus, bool isDoubleShot);
+  engine::Routine DoubleShot(engine::Ref<EnemyBase> enemy);
+  engine::Routine GetEnemy(bool boss, int r, int increase);
+  void InstantiteEnemy(EnemyBase& prefab, const DataEnemyElement& kind, int r, int increase, bool boss);
+  engine::Routine ArmWeapons();
+  engine::Routine ShieldRespawn();
+  engine::Routine Regeneration();
+  void RefreshHealthView();
+  float ReadPercent(GameStats s) const;
+
+  const DataBase* _data = nullptr;
+  std::vector<DataWaveElement> data;
+  std::vector<DataEnemyElement> _dataEnemy;
+  bool started_ = false;
+};
+
+}  // namespace idlefort

@@ -1,0 +1,108 @@
+#include "battle/SateLlite.h"
+
+#include <cmath>
+
+#include "battle/GamePlay.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Tween.h"
+
+namespace idlefort {
+
+// --- DroneController --------------------------------------------------------------------------------------
+
+void DroneController::LateUpdate() { transform().SetEulerAngles({0, 0, 0}); }
+
+// --- SateLlite --------------------------------------------------------------------------------------------
+
+void SateLlite::OnCloned(const engine::CloneMap& map) {
+  drone = map.Map(drone);
+  centerPoint = map.Map(centerPoint);
+}
+
+DroneController* SateLlite::Drone() {
+  if (!drone) drone = engine::Ref<DroneController>(gameObject().GetComponentInChildren<DroneController>(true));
+  return drone.Get();
+}
+
+void SateLlite::SetupDrone(float damage, float timeStun) {
+  if (DroneController* d = Drone()) {
+    d->damage = damage;
+    d->timeStun = timeStun;
+  }
+}
+
+engine::Vec3 SateLlite::Centre() const {
+  const engine::GameObject* c = centerPoint.Get();
+  return c ? c->transform().position() : transform().position();
+}
+
+float SateLlite::DrawRadius(engine::Random& rng, float size, float attackRange) {
+  return rng.Range(size * 0.125f, attackRange * size / 100 - 0.1f);
+}
+
+float SateLlite::DrawRadius() {
+  GamePlay* gp = GamePlay::Instance();
+  const float attackRange = gp ? gp->Stat(GameStats::Attack_Range) : 0.0f;
+  return DrawRadius(runtime().random(), size, attackRange);
+}
+
+void SateLlite::Start() {
+  GamePlay* gp = GamePlay::Instance();
+  size = gp ? gp->screenSize : 10.0f;
+  rotationRadius = DrawRadius();
+  isChage = false;
+  angle = 0;
+  StartRoutine(ChageValue(false));
+  speed = runtime().random().Range(kMinSpeed, kMaxSpeed);
+
+  const engine::Vec3 c = Centre();
+  transform().SetPosition(c);
+  transform().SetEulerAngles({0, 0, 0});
+  orbitAngle = 0;
+  orbiting = false;
+  placed_ = true;
+  if (DroneController* d = Drone()) {
+    engine::Ref<SateLlite> self(this);
+    engine::tween::Move(d->gameObject(), {c.x + rotationRadius, c.y, c.z}, 1.0).OnComplete([self] {
+      if (SateLlite* s = self.Get()) s->orbiting = true;
+    });
+  } else {
+    orbiting = true;
+  }
+}
+
+void SateLlite::OnShow() {
+  if (placed_) StartRoutine(ChageValue(false));
+}
+
+void SateLlite::Update() {
+  if (orbiting) {
+    orbitAngle = std::fmod(orbitAngle + speed * static_cast<float>(engine::Time::deltaTime()),
+                           2 * 3.14159265358979f);
+    transform().SetLocalEulerAngles({0, 0, orbitAngle * engine::kRad2Deg});
+  }
+  if (isChage) {
+    const float next = DrawRadius();
+    engine::tween::To([this] { return rotationRadius; }, [this](float r) { rotationRadius = r; }, next, 2.0)
+        .SetTarget(gameObject());
+    speed = runtime().random().Range(kMinSpeed, kMaxSpeed);
+    isChage = false;
+    StartRoutine(ChageValue(true));
+  }
+}
+
+engine::Routine SateLlite::ChageValue(bool isUpdate) {
+  if (isUpdate) {
+    if (DroneController* d = Drone()) {
+      const engine::Vec3 c = Centre();
+      posX = c.x + rotationRadius * std::cos(angle);
+      posY = c.y + rotationRadius * std::sin(angle);
+      d->transform().SetPosition({posX, posY, c.z});
+    }
+  }
+  co_await engine::WaitSeconds(runtime().random().Range(60, 90));
+  isChage = true;
+}
+
+}  // namespace idlefort

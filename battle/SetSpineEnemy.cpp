@@ -1,0 +1,96 @@
+#include "battle/SetSpineEnemy.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+
+namespace idlefort {
+
+namespace {
+// The art comes in three colourings (zones 1-3, 4-6, 7-9); a kind's skin name ends in its colouring or
+// zone number. The merge and shield looks use the colouring of the enemy that carries them.
+std::string Colouring(const std::string& idEnemy) {
+  int n = 1;
+  if (!idEnemy.empty() && idEnemy.back() >= '1' && idEnemy.back() <= '9') n = idEnemy.back() - '0';
+  if (idEnemy.rfind("Enemy_Normal_", 0) == 0 || idEnemy.rfind("Boss_", 0) == 0) n = (n - 1) / 3 + 1;
+  if (n > 3) n = (n - 1) % 3 + 1;
+  return std::to_string(n);
+}
+}  // namespace
+
+void SetSpineEnemy::OnCloned(const engine::CloneMap& map) {
+  for (auto& s : skelGraphic) s = map.Map(s);
+  process = map.Map(process);
+}
+
+engine::SkeletonAnimation* SetSpineEnemy::Current() const {
+  if (index < 0 || static_cast<size_t>(index) >= skelGraphic.size()) return nullptr;
+  return skelGraphic[static_cast<size_t>(index)].Get();
+}
+
+void SetSpineEnemy::Show(int skeleton, const std::string& skin, const std::string& animation) {
+  for (auto& s : skelGraphic) {
+    if (auto* g = s.Get()) g->gameObject().SetActive(false);
+  }
+  if (skeleton < 0 || static_cast<size_t>(skeleton) >= skelGraphic.size()) {
+    engine::LogWarning("SetSpineEnemy: no skeleton " + std::to_string(skeleton) + " on '" + gameObject().name() + "'");
+    return;
+  }
+  index = skeleton;
+  engine::SkeletonAnimation* g = skelGraphic[static_cast<size_t>(skeleton)].Get();
+  if (!g) return;
+  g->gameObject().SetActive(true);
+  if (!skin.empty()) g->SetSkin(skin);
+  g->SetAnimation(0, animation, true);
+  g->SetToSetupPose();
+}
+
+void SetSpineEnemy::SetSpine(const DataEnemyElement& kind) {
+  if (auto* bar = process.Get(); bar && !kind.nameSpine.empty()) {
+    float height = -1, scale = 0;
+    switch (kind.nameSpine[0]) {
+      case 'B': height = 0.5f; scale = 0.25f; break;
+      case 'M': height = 0.3f; scale = 0.25f; break;
+      case 'E': height = 0.177f; scale = 0.15f; break;
+      default: break;
+    }
+    if (height >= 0) {
+      engine::Vec3 p = bar->transform().localPosition();
+      p.y = height;
+      bar->transform().SetLocalPosition(p);
+      bar->transform().SetLocalScale(scale);
+    }
+  }
+  _data = kind;
+  Show(kind.indexSpine, kind.nameSpine, "Move");
+}
+
+void SetSpineEnemy::SetAni(const std::string& name) {
+  if (auto* g = Current()) g->SetAnimation(0, name, true);
+}
+
+void SetSpineEnemy::SetSpineMerge(const std::string& idEnemy) {
+  if (idEnemy == "aaa") {
+    Show(1, "", "Move");
+    return;
+  }
+  Show(2, "Enemy_Merge_Half_" + Colouring(idEnemy), "Move");
+}
+
+void SetSpineEnemy::SeAniShield(const std::string& idEnemy) {
+  if (idEnemy == "aaa") {
+    Show(1, "", "Idle");
+    return;
+  }
+  Show(2, "Enemy_Shield_Guard_" + Colouring(idEnemy), "Idle");
+}
+
+void SetSpineEnemy::SeAniNoShield(const std::string& idEnemy) {
+  if (idEnemy == "aaa") {
+    Show(1, "", "Move");
+    return;
+  }
+  Show(2, "Enemy_Shield_" + Colouring(idEnemy), "Move");
+}
+
+}  // namespace idlefort

@@ -1,0 +1,28 @@
+#include "battle/TextDamage.h"
+
+#include "battle/BattleView.h"
+#include "core/GameManager.h"
+#include "core/PoolerController.h"
+#include "engine/core/GameObject.h"
+// Complete type for remapping the text ref of a copy; the text is set through BattleView.
+#include "engine/ui/Text.h"
+
+namespace idlefort {
+
+void TextDamage::OnCloned(const engine::CloneMap& map) { text = map.Map(text); }
+
+void TextDamage::InitText(const std::string& value) { BattleView::SetText(text.Get(), value); }
+
+void TextDamage::DojumpText(engine::Vec2 point, const engine::Curve& curve) {
+  jump_.Kill();
+  const engine::Vec3 to{point.x, point.y, transform().position().z};
+  engine::Ref<TextDamage> self(this);
+  jump_ = engine::tween::Jump(gameObject(), to, kJumpHeight, 1, kJumpSeconds).SetEase(curve).OnComplete([self] {
+    TextDamage* t = self.Get();
+    if (!t) return;
+    t->gameObject().SetActive(false);
+    if (GameManager* gm = GameManager::Instance()) gm->Pooler().Despawn(*t);
+  });
+}
+
+}  // namespace idlefort

@@ -1,0 +1,34 @@
+#pragma once
+// A pooled floating text: the battle HUD's damage numbers and notices, the candy battle's numbers.
+#include <string>
+
+#include "core/PoolObject.h"
+#include "engine/core/Ease.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Tween.h"
+
+namespace engine {
+class Text;
+}
+
+namespace idlefort {
+
+class TextDamage : public engine::Cloneable<TextDamage, PoolObject> {
+public:
+  engine::Ref<engine::Text> text;  // designer-set
+
+  static constexpr float kJumpHeight = 1.5f;
+  static constexpr double kJumpSeconds = 1.0;
+
+  void InitText(const std::string& value);
+  // Jumps to `point` (one hop of height 1.5 over 1 s, eased by `curve`; the text keeps its depth), then
+  // hides and goes back to its pool. A jump started on a text still jumping replaces the old one.
+  void DojumpText(engine::Vec2 point, const engine::Curve& curve);
+  void OnCloned(const engine::CloneMap& map) override;
+
+private:
+  engine::Tween jump_;
+};
+
+}  // namespace idlefort

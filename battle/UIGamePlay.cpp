@@ -1,0 +1,282 @@
+#include "battle/UIGamePlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/BattleView.h"
+#include "battle/GamePlay.h"
+#include "battle/TextDamage.h"
+#include "core/Const.h"
+#include "core/GameManager.h"
+#include "core/KSHelper.h"
+#include "core/PoolerController.h"
+#include "data/GameProfile.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Tween.h"
+#include "engine/prefs/PrefStore.h"
+
+namespace idlefort {
+
+using SL = StatsLab;
+
+namespace {
+float LabValue(StatsLab s) {
+  GamePlay* gp = GamePlay::Instance();
+  return gp ? gp->Lab(s) : 0;
+}
+GameProfile& Profile() { return GameManager::Instance()->Profile(); }
+}  // namespace
+
+UIGamePlay* UIGamePlay::Instance() {
+  engine::Runtime* rt = engine::Runtime::Current();
+  return rt ? rt->GetInstance<UIGamePlay>() : nullptr;
+}
+
+void UIGamePlay::OnCreate() { runtime().SetInstance(this); }
+
+void UIGamePlay::OnDestroyed() {
+  if (runtime().GetInstance<UIGamePlay>() == this) runtime().SetInstance<UIGamePlay>(nullptr);
+}
+
+void UIGamePlay::OnCloned(const engine::CloneMap& map) {
+  textRed = map.Map(textRed);
+  textYellow = map.Map(textYellow);
+  textGreen = map.Map(textGreen);
+  textMagenta = map.Map(textMagenta);
+  textWhite = map.Map(textWhite);
+  textBlue = map.Map(textBlue);
+}
+
+void UIGamePlay::Start() {
+  // Purse set-up: 70 brains plus the lab's start bonus; the lasting balances from the profile.
+  sliver = static_cast<int>(LabValue(SL::Start_Coin_Added) + 70);
+  GameProfile& profile = Profile();
+  gold = static_cast<float>(profile.GetGold());
+  crystal = profile.GetCrystal();
+  poison = profile.GetPoison();
+  stoneValue = GameManager::Instance()->Store().GetInt(Const::STONE, 0);
+  // Speed: the lab's Game_Speed is the highest step.
+  maxScaleSpeed = std::max(1.0f, LabValue(SL::Game_Speed));
+  timeScaleX = profile.GetTimeScale();
+  if (timeScaleX > maxScaleSpeed) {
+    timeScaleX = maxScaleSpeed;
+    profile.SetTimeScale(timeScaleX);
+  }
+  if (timeScaleX < 1) timeScaleX = 1;
+  SetTimeScaleGame();
+  ShowBalances();
+  started_ = true;
+}
+
+double UIGamePlay::TimeScaleFor(float step) {
+  return step <= 2 ? static_cast<double>(step) : 2.0 + (static_cast<double>(step) - 2.0) * 2.0 * 0.2;
+}
+
+void UIGamePlay::SetTimeScaleGame() {
+  runtime().SetTimeScale(TimeScaleFor(timeScaleX));
+  BattleView::SetText(textTimeScale.Get(), "X" + KSHelper::FloatToString(timeScaleX));
+}
+
+void UIGamePlay::BtnTimeScaleIncrease() {
+  if (timeScaleX >= maxScaleSpeed) return;  // the speed-bonus offer comes with the HUD's panels
+  timeScaleX += 0.5f;
+  SetTimeScaleGame();
+  Profile().SetTimeScale(timeScaleX);
+}
+
+void UIGamePlay::BtnTimeScaleReduce() {
+  if (timeScaleX <= 1) return;
+  timeScaleX -= 0.5f;
+  SetTimeScaleGame();
+  Profile().SetTimeScale(timeScaleX);
+}
+
+void UIGamePlay::ShowBalances() {
+  BattleView::SetText(textSliver.Get(), std::to_string(sliver));
+  BattleView::SetText(textGold.Get(), BattleView::Whole(gold));
+  BattleView::SetText(textCrystal.Get(), std::to_string(crystal));
+  BattleView::SetText(textPoison.Get(), std::to_string(poison));
+  BattleView::SetText(textStone.Get(), std::to_string(stoneValue));
+}
+
+// --- kills and waves ---------------------------------------------------------------------------------------
+
+void UIGamePlay::UpdateAsset(int tempSliver, float tempGold, engine::Vec3 position) {
+  (void)position;  // the death mark and the fly-in icons come with the HUD's effects
+  sliverBonus += tempSliver;
+  if (sliverBonus > 0 && sliverBonus % 100 == 0) {
+    sliver = static_cast<int>(static_cast<float>(sliver) * (1 + LabValue(SL::Coin_Bonus_per_100_coins) / 100));
+  }
+  GamePlay* gp = GamePlay::Instance();
+  const int earned = tempSliver + (gp ? gp->indexWave / 10 : 0);
+  sliver += earned;
+  sliverWave += earned;
+  engine::Random& rng = runtime().random();
+  if (rng.Range(0, 100) < 70) {
+    const float g = (1 + LabValue(SL::Gold_Bonus) / 100) * tempGold * static_cast<float>(skillGold);
+    gold += g;
+    const int whole = static_cast<int>(g);
+    goldWave += whole;
+    goldEndGame += whole;
+    Profile().AddGold(whole);
+  }
+  if (rng.Range(0, 100) <= 2) {
+    engine::PrefStore& store = GameManager::Instance()->Store();
+    store.SetInt(Const::STONE, store.GetInt(Const::STONE, 0) + 1);
+    stoneValue = store.GetInt(Const::STONE, 0);
+  }
+  ShowBalances();
+}
+
+void UIGamePlay::EndWave() {
+  const int p = runtime().random().Range(1, 3);
+  poison += p;
+  poisonEndGame += p;
+  Profile().AddPoison(p);
+  GetTextAnim("PoisonGame", p, textGreen.Get(), nullptr);
+  const int brains = static_cast<int>(LabValue(SL::Coin_per_Wave_Bonus));
+  sliver += brains;
+  GetTextAnim("bonusCoinWave", brains, textMagenta.Get(), nullptr);
+  waves += 1;
+  ShowBalances();
+}
+
+void UIGamePlay::Coin_per_Wave_Bonus() {
+  sliver += static_cast<int>(LabValue(SL::Coin_per_Wave_Bonus));
+  ShowBalances();
+}
+
+void UIGamePlay::BonusEachWave(int b) {
+  gold += static_cast<float>(b);
+  Profile().AddGold(b);
+  if (b > 0) GetTextAnim("BonusEachWave", b, textYellow.Get(), nullptr);
+  ShowBalances();
+}
+
+void UIGamePlay::Gold_Bonus_each_100_kills(int b) {
+  gold += static_cast<float>(b);
+  Profile().AddGold(b);
+  if (b > 0) GetTextAnim("Gold_Bonus_each_100_kills_text", b, textYellow.Get(), nullptr);
+  ShowBalances();
+}
+
+void UIGamePlay::Gold_Bonus_after_Boss_Killed(int b) {
+  gold += static_cast<float>(b);
+  Profile().AddGold(b);
+  if (b > 0) GetTextAnim("Gold_Bonus_after_Boss_Killed_text", b, textYellow.Get(), nullptr);
+  ShowBalances();
+}
+
+void UIGamePlay::Coin_Bonus_each_50_Kills() {
+  const int b = static_cast<int>(LabValue(SL::Coin_Bonus_each_50_Kills));
+  sliver += b;
+  if (b > 0) GetTextAnim("Coin_Bonus_each_50_Kills_text", b, textMagenta.Get(), nullptr);
+  ShowBalances();
+}
+
+void UIGamePlay::ResetValueWave() {
+  sliverWave = 0;
+  goldWave = 0;
+}
+
+void UIGamePlay::SetRewardBoss() {
+  runtime().SetTimeScale(1);
+  bossRewardRunning = true;
+  countDown = 10;
+}
+
+void UIGamePlay::Update() {
+  const double now = engine::Time::time();
+  while (!textsToHide_.empty() && textsToHide_.front().at <= now) {
+    if (TextDamage* t = textsToHide_.front().text.Get(); t && t->gameObject().activeSelf()) {
+      GameManager::Instance()->Pooler().Despawn(*t);
+    }
+    textsToHide_.pop_front();
+  }
+  if (!bossRewardRunning) return;
+  countDown -= static_cast<float>(engine::Time::deltaTime());
+  if (countDown > 0) return;
+  bossRewardRunning = false;
+  SetTimeScaleGame();
+  if (GamePlay* gp = GamePlay::Instance()) gp->DoneRewardBoss();
+}
+
+// --- pauses ----------------------------------------------------------------------------------------------
+
+void UIGamePlay::ShowPopup() {
+  if (!isShowPopup) return;
+  isShowPopup = false;
+  StartRoutine(RearmFall());
+  // Without the revival screens every fall is the last: the field is cleared and the battle ends.
+  if (isGameOver) return;
+  runtime().SetTimeScale(1);
+  bossRewardRunning = false;
+  if (GamePlay* gp = GamePlay::Instance()) gp->CleanEnemy(false);
+  isGameOver = true;
+  engine::LogInfo("battle over: " + std::to_string(waves) + " waves cleared, " + std::to_string(goldEndGame) +
+                  " gold and " + std::to_string(poisonEndGame) + " poison earned");
+}
+
+engine::Routine UIGamePlay::RearmFall() {
+  co_await engine::WaitSeconds(5);
+  isShowPopup = true;
+}
+
+void UIGamePlay::SetTutorial() { tutorialRequested = true; }
+void UIGamePlay::SetNotiWave() { waveNoticeRequested = true; }
+
+// --- floating texts --------------------------------------------------------------------------------------
+
+void UIGamePlay::GetTextDamage(engine::Vec3 pos, const std::string& textD, int isDead) {
+  if (textD == "0") return;
+  if (isDead == 2) {
+    TextDamage* t = textRed.Get();
+    if (!t) return;
+    TextDamage* copy = GameManager::Instance()->Pooler().Spawn(*t);
+    copy->InitText(BattleView::Translate("kill"));
+    copy->transform().SetPosition(pos + engine::Vec3{0, 0.25f, 0});
+    copy->transform().SetLocalScale(0.75f);
+    HideTextLater(*copy, 1.0);
+    return;
+  }
+  TextDamage* tpl = (isDead == 1 ? textYellow : textRed).Get();
+  if (!tpl) return;
+  TextDamage* copy = GameManager::Instance()->Pooler().Spawn(*tpl);
+  copy->transform().SetLocalScale(0.75f);
+  copy->InitText("-" + textD);
+  copy->transform().SetPosition(pos + engine::Vec3{0, 0.25f, 0});
+  HideTextLater(*copy, 1.0);
+}
+
+void UIGamePlay::HideTextLater(TextDamage& text, double seconds) {
+  // A queue rather than a routine per number: a late wave shows hundreds of them a second.
+  textsToHide_.push_back({engine::Ref<TextDamage>(&text), engine::Time::time() + seconds});
+}
+
+void UIGamePlay::GetTextAnim(const std::string& key, int value, TextDamage* poolText, engine::GameObject* target) {
+  if (!poolText) return;
+  TextDamage* copy = GameManager::Instance()->Pooler().Spawn(*poolText);
+  std::string text = BattleView::Translate(key);
+  if (value > 0) text = BattleView::FormatOne(text, value);
+  copy->InitText(text);
+  double delay = 2, duration = 0.25;
+  if (target) {
+    copy->transform().SetLocalScale(0.75f);
+    copy->transform().SetPosition(target->transform().position() + engine::Vec3{0, 0.4f, 0});
+  } else {
+    // Notices stack in the upper part of the field, one of ten anchors.
+    const int anchor = runtime().random().Range(0, 10);
+    copy->transform().SetLocalScale(1.65f);
+    copy->transform().SetPosition({-2.0f + 0.45f * static_cast<float>(anchor), 3.2f + 0.25f * static_cast<float>(anchor % 3), 0});
+    delay *= runtime().timeScale();
+    duration *= runtime().timeScale();
+  }
+  engine::Ref<TextDamage> ref(copy);
+  engine::tween::Scale(copy->gameObject(), 0.0f, duration).SetDelay(delay).OnComplete([ref] {
+    if (TextDamage* t = ref.Get()) GameManager::Instance()->Pooler().Despawn(*t);
+  });
+}
+
+}  // namespace idlefort
