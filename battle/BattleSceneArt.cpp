@@ -21,6 +21,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -181,6 +182,20 @@ void BattleScene::Decorate(engine::Runtime& rt, BattleObjects& o) {
     p.playOnShow = false;
     p.duration = 0.2f;
     gp.Slashes.emplace_back(&p);
+  }
+
+  // Floating texts: damage numbers and notices, outlined by colour.
+  const std::pair<engine::Ref<TextDamage>*, unsigned> texts[] = {
+      {&hud.textRed, 0xff5a4e}, {&hud.textYellow, 0xffd23f}, {&hud.textGreen, 0x7be05a},
+      {&hud.textMagenta, 0xf27ad8}, {&hud.textWhite, 0xffffff}, {&hud.textBlue, 0x6cc4ff}};
+  for (const auto& [ref, rgb] : texts) {
+    TextDamage* t = ref->Get();
+    if (!t) continue;
+    auto& label = t->gameObject().AddComponent<engine::TextRenderer>();
+    label.height = 0.26f;
+    label.color = engine::Color::Hex(rgb);
+    label.sortingLayer = kLayerTexts;
+    t->text = engine::Ref<engine::TextRenderer>(&label);
   }
 
   // The HUD.

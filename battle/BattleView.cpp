@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -40,6 +41,10 @@ std::string Whole(float value) {
 }
 
 void SetText(engine::Text* text, const std::string& value) {
+  if (text && text->text != value) text->text = value;
+}
+
+void SetText(engine::TextRenderer* text, const std::string& value) {
   if (text && text->text != value) text->text = value;
 }
 

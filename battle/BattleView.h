@@ -9,6 +9,7 @@
 
 namespace engine {
 class Text;
+class TextRenderer;
 class Image;
 class InputField;
 class Camera;
@@ -27,6 +28,7 @@ namespace BattleView {
 
 // Widgets may be absent (headless fixtures build no HUD): every call accepts nullptr.
 void SetText(engine::Text* text, const std::string& value);
+void SetText(engine::TextRenderer* text, const std::string& value);
 void SetFill(engine::Image* image, float amount);
 std::string FieldText(engine::InputField* field);
 void ClearField(engine::InputField* field);

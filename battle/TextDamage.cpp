@@ -5,7 +5,7 @@
 #include "core/PoolerController.h"
 #include "engine/core/GameObject.h"
 // Complete type for remapping the text ref of a copy; the text is set through BattleView.
-#include "engine/ui/Text.h"
+#include "engine/render/TextRenderer.h"
 
 namespace idlefort {
 

@@ -9,14 +9,14 @@
 #include "engine/core/Tween.h"
 
 namespace engine {
-class Text;
+class TextRenderer;
 }
 
 namespace idlefort {
 
 class TextDamage : public engine::Cloneable<TextDamage, PoolObject> {
 public:
-  engine::Ref<engine::Text> text;  // designer-set
+  engine::Ref<engine::TextRenderer> text;  // a world text  // designer-set
 
   static constexpr float kJumpHeight = 1.5f;
   static constexpr double kJumpSeconds = 1.0;
