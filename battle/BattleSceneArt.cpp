@@ -69,6 +69,7 @@ engine::Text& Label(engine::Runtime& rt, engine::GameObject& parent, const char*
   auto& t = o.AddComponent<engine::Text>();
   t.fontSize = fontSize;
   t.bold = true;
+  t.wrap = false;  // HUD numbers stay on one line
   t.color = color;
   return t;
 }
