@@ -310,24 +310,18 @@ void EnemyBase::Die() {
   DieBase();
 }
 
-void EnemyBase::DieEnemy() {
-  if (isDie) return;
-  const engine::Vec3 where = transform().position();
-  poi.Stop();
-  DieBase();
-  isDie = true;
-  BattleView::PlaySound(ESound::ENEMYDIE);
-  if (GamePlay* gp = GamePlay::Instance()) gp->UpdatePercent();
-  if (auto* hud = UIGamePlay::Instance()) hud->UpdateAsset(sliver, static_cast<float>(gold), where);
-}
+void EnemyBase::DieEnemy() { DieRewarded(true); }
 
-void EnemyBase::DieEnemyMerge() {
+void EnemyBase::DieEnemyMerge() { DieRewarded(false); }
+
+void EnemyBase::DieRewarded(bool countKill) {
   if (isDie) return;
   const engine::Vec3 where = transform().position();
   poi.Stop();
   DieBase();
   isDie = true;
   BattleView::PlaySound(ESound::ENEMYDIE);
+  if (GamePlay* gp = GamePlay::Instance(); gp && countKill) gp->UpdatePercent();
   if (auto* hud = UIGamePlay::Instance()) hud->UpdateAsset(sliver, static_cast<float>(gold), where);
 }
 

@@ -88,6 +88,8 @@ protected:
   // Bar and health after a surviving hit.
   void ApplyBar(float d);
   void DieBase();
+  // The rewarded death: pooled, the sound, the reward; the kill counted when asked.
+  void DieRewarded(bool countKill);
   void StopMoving();
 
   engine::Routine Strike();
