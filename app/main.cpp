@@ -40,9 +40,19 @@ std::unique_ptr<engine::PrefStore> OpenSave(const idlefort::app::Options& o) {
   return store;
 }
 
+// Copies the save's write-ahead log into the store at every scene change, off the battle's frames (the
+// manager does the same when the app is paused).
+class SaveCheckpoints : public engine::RuntimeModule {
+public:
+  void OnSceneLoaded(engine::Runtime&, int) override {
+    if (engine::PrefStore* store = engine::PrefStore::Current()) store->Checkpoint();
+  }
+};
+
 // The runtime with every scene registered and the chosen one loaded; false when there is no such scene.
 bool Prepare(engine::Runtime& rt, const idlefort::app::Options& o) {
   idlefort::app::RegisterScenes(rt.scenes());
+  rt.AddModule(std::make_unique<SaveCheckpoints>());
   // Taps on world objects land on what the trigger world finds under the pointer.
   engine::Input::SetWorldPicker([&rt](engine::Vec2 world) -> engine::GameObject* {
     auto* physics = rt.GetModule<engine::PhysicsWorld>();
