@@ -225,7 +225,7 @@ void BattleScene::Decorate(engine::Runtime& rt, BattleObjects& o) {
   bottomBar.color = engine::Color(1, 1, 1, 0.97f);
   gp.percentHp = engine::Ref<engine::Image>(&Bar(rt, canvasObject, "PercentHp", bottom, {0, 186}, {520, 38}, "ui/Bar_Fill_Health"));
   gp.textHp = engine::Ref<engine::Text>(&Label(rt, canvasObject, "TextHp", bottom, {0, 186}, {520, 38}, 26, engine::Color::White()));
-  const char* icons[3] = {"ui/Stat_Attack", "ui/Stat_Special", "ui/Stat_Health"};
+  const char* icons[3] = {"ui/Stat_Attack", "ui/Stat_Extra", "ui/Stat_Health"};
   engine::Ref<engine::Text>* stats[3] = {&gp.attackStats, &gp.speedStats, &gp.hpStats};
   for (int i = 0; i < 3; ++i) {
     const float x = -220.0f + 220.0f * static_cast<float>(i);
