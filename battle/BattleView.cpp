@@ -74,8 +74,6 @@ void StopEffect(engine::ParticleEmitter* fx) {
   fx->gameObject().SetActive(false);
 }
 
-float EffectPlayTime(const engine::ParticleEmitter* fx) { return fx ? static_cast<float>(fx->time()) : 0.0f; }
-
 void ClearTrail(engine::TrailRenderer* trail) {
   if (trail) trail->Clear();
 }

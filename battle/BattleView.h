@@ -34,7 +34,6 @@ std::string FieldText(engine::InputField* field);
 void ClearField(engine::InputField* field);
 void PlayEffect(engine::ParticleEmitter& fx);  // shows its object and plays it from the start
 void StopEffect(engine::ParticleEmitter* fx);   // stops, clears and hides it
-float EffectPlayTime(const engine::ParticleEmitter* fx);  // seconds it has played
 void ClearTrail(engine::TrailRenderer* trail);
 // Effect objects: shows the object and plays its particle emitter, if it has one; hides and clears it.
 void ShowEffect(engine::GameObject* fx);

@@ -35,7 +35,7 @@ RoutineHandle Behaviour::StartRoutine(Routine routine) {
                     routines_.end());
     pruneAt_ = std::max<size_t>(8, routines_.size() * 2);
   }
-  RoutineHandle h = runtime().routines().Start(std::move(routine), this);
+  RoutineHandle h = runtime().routines().Start(std::move(routine));
   if (h.Running()) routines_.push_back(h);
   return h;
 }

@@ -44,7 +44,7 @@ void RoutineScheduler::Free(uint32_t index) {
   if (root) root.destroy();
 }
 
-RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
+RoutineHandle RoutineScheduler::Start(Routine routine) {
   if (!routine.Valid()) return {};
   const uint32_t index = Allocate();
   Routine::Handle root = routine.Release();
@@ -53,7 +53,6 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
   Entry& e = entries_[index];
   e.root = root;
   e.leaf = root;
-  e.owner = owner;
   e.suspendFrame = frame_;
   const uint32_t gen = e.gen;
   Resume(index);
@@ -79,12 +78,6 @@ void RoutineScheduler::Stop(uint32_t index, uint32_t gen) {
     return;
   }
   Free(index);
-}
-
-void RoutineScheduler::StopAllOf(const Behaviour* owner) {
-  for (uint32_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].inUse && entries_[i].owner == owner) Stop(i, entries_[i].gen);
-  }
 }
 
 void RoutineScheduler::Clear() {

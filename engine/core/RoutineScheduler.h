@@ -17,13 +17,11 @@ public:
   RoutineScheduler(const RoutineScheduler&) = delete;
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
-  // Takes the routine and runs it at once up to its first wait. `owner` may be null (a free routine
-  // that only its handle or Clear() stops).
-  RoutineHandle Start(Routine routine, Behaviour* owner);
+  // Takes the routine and runs it at once up to its first wait. Its owner (the behaviour that started
+  // it) keeps the handle and stops it when its object is hidden or destroyed.
+  RoutineHandle Start(Routine routine);
   void Stop(uint32_t index, uint32_t gen);
   bool Running(uint32_t index, uint32_t gen) const;
-  // Stops every routine owned by the behaviour.
-  void StopAllOf(const Behaviour* owner);
   // Stops every routine (runtime shutdown).
   void Clear();
 
@@ -47,7 +45,6 @@ private:
   struct Entry {
     Routine::Handle root;
     std::coroutine_handle<> leaf;
-    Behaviour* owner = nullptr;
     uint32_t gen = 1;
     uint64_t suspendFrame = 0;
     bool inUse = false;
