@@ -227,6 +227,47 @@ TEST_F(EnemiesTest, StrikesStopForGoodOnAnImmortalFortress) {
   EXPECT_FLOAT_EQ(gp->hpFortress, hp);
 }
 
+TEST_F(EnemiesTest, ArcherStopsInTheFiringZoneAndShootsTheFortress) {
+  Begin();
+  auto& a = static_cast<EnemyArcher&>(PlaceEnemy(PrefabGame::Enemy_Archer, {3, 0}, 50));
+  a.speed = 1;
+  a.MoveEnemy(gp->fortress.Get());
+  const float hp = gp->hpFortress;
+  Seconds(2.5);  // walks in to the firing zone (1.9 from the fortress) and stands there
+  EXPECT_TRUE(a.isShot);
+  EXPECT_GT(a.transform().position().x, 1.5f);
+  Seconds(6);
+  EXPECT_LT(gp->hpFortress, hp);  // its shots reached the fortress
+  EXPECT_FALSE(a.isTouchTower);
+}
+
+TEST_F(EnemiesTest, ToxicEnemyPoisonsTheFortressInTenTicks) {
+  Begin();
+  EnemyBase& t = PlaceEnemy(PrefabGame::Enemy_Toxic, {3, 0}, 50);
+  t.attack = 10;
+  gp->immortal = true;  // only the bite hurts: it ignores immortality
+  t.OnTriggerEnter(*gp->fortress.Get());
+  const float after1 = gp->hpFortress;
+  EXPECT_FLOAT_EQ(after1, 99);
+  Seconds(9.5);
+  EXPECT_FLOAT_EQ(gp->hpFortress, 90);
+  Seconds(3);
+  EXPECT_FLOAT_EQ(gp->hpFortress, 90);
+}
+
+TEST_F(EnemiesTest, ApparatingEnemyZigzagsOnceFromTheFiringZoneToTheFortress) {
+  Begin();
+  auto& a = static_cast<EnemyApparate&>(PlaceEnemy(PrefabGame::Enemy_Apparate, {2.5f, 0}, 50));
+  a.speed = 1;
+  a.MoveEnemy(gp->fortress.Get());
+  Seconds(1.2);
+  EXPECT_TRUE(a.apparated);
+  EXPECT_NE(a.equidistantPoints[1].y, 0.0f);  // the middle points leave the straight line
+  Seconds(8);
+  EXPECT_TRUE(a.isTouchTower);  // it got there and strikes
+  EXPECT_FALSE(a.isApparate);
+}
+
 TEST(FortressSkins, StarsAreClampedAndTheFirstTowerKeepsItsSkin) {
   struct Case {
     int tower, star;
