@@ -65,6 +65,8 @@ GameObject& Runtime::NewObject(std::string_view name, GameObject* parent, bool a
   o.template_ = asTemplate || (parent && parent->template_);
   slots_[index].object = std::move(object);
   slots_[index].serial = o.id_.serial;
+  if (liveSerials_.size() <= index) liveSerials_.resize(index + 1, 0);
+  liveSerials_[index] = o.id_.serial;
   ++live_;
   o.parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(&o);
@@ -205,7 +207,10 @@ void Runtime::Destroy(GameObject& object) {
   if (object.destroying_) return;
   std::vector<GameObject*> tree;
   object.CollectTree(tree);
-  for (GameObject* o : tree) o->destroying_ = true;
+  for (GameObject* o : tree) {
+    o->destroying_ = true;
+    liveSerials_[o->id_.index] = 0;  // gone for every Ref from now on
+  }
   pendingDestroy_.push_back(&object);
 }
 
@@ -215,10 +220,9 @@ void Runtime::DestroyImmediate(GameObject& object) {
 }
 
 GameObject* Runtime::Resolve(ObjectId id) const {
-  if (id.index >= slots_.size()) return nullptr;
-  const Slot& s = slots_[id.index];
-  if (s.serial != id.serial || !s.object || s.object->destroying_) return nullptr;
-  return s.object.get();
+  // The dense serial array answers without touching the object (Refs are checked all the time).
+  if (id.index >= liveSerials_.size() || id.serial == 0 || liveSerials_[id.index] != id.serial) return nullptr;
+  return slots_[id.index].object.get();
 }
 
 GameObject* Runtime::Find(std::string_view name) const {
@@ -244,7 +248,10 @@ void Runtime::Unlist(std::vector<Behaviour*>& list, int& index, size_t& dead) {
 void Runtime::DestroyTreeNow(GameObject& root, bool detach) {
   std::vector<GameObject*> tree;
   root.CollectTree(tree);
-  for (GameObject* o : tree) o->destroying_ = true;
+  for (GameObject* o : tree) {
+    o->destroying_ = true;
+    liveSerials_[o->id_.index] = 0;
+  }
   // Hide hooks (for what was shown), then destroy hooks (for what was created), then removal.
   for (GameObject* o : tree) {
     if (o->activeInHierarchy_) {

@@ -166,6 +166,7 @@ private:
   std::vector<std::unique_ptr<RuntimeModule>> modules_;
 
   std::vector<Slot> slots_;
+  std::vector<uint32_t> liveSerials_;  // per slot: the live object's serial; 0 once it is being destroyed
   std::vector<uint32_t> freeSlots_;
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> pendingDestroy_;
