@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/BattleLayers.h"
+#include "battle/BDGame.h"
 #include "battle/Bomb.h"
 #include "battle/BulletBase.h"
 #include "battle/EnemyBase.h"
@@ -203,6 +204,7 @@ BattleObjects BattleScene::Build(engine::Runtime& rt) {
   auto& hud = rt.CreateObject("UIGamePlay", &root).AddComponent<UIGamePlay>();
   out.gamePlay = &gp;
   out.hud = &hud;
+  hud.gameObject().AddComponent<BDGame>()._uiGamePlay = engine::Ref<UIGamePlay>(&hud);
   gp.fortress = fortress.ref();
   gp.parent = container.ref();
   gp.shield = shield.ref();

@@ -2,7 +2,9 @@
 // the HUD's widgets. Nothing here changes how the battle plays.
 #include <string>
 
+#include "battle/BDGame.h"
 #include "battle/BattleScene.h"
+#include "battle/BattleView.h"
 #include "battle/Bomb.h"
 #include "battle/BulletBase.h"
 #include "battle/EnemyBase.h"
@@ -233,6 +235,24 @@ void BattleScene::Decorate(engine::Runtime& rt, BattleObjects& o) {
     *stats[i] = engine::Ref<engine::Text>(&Label(rt, canvasObject, "StatText", bottom, {x + 30, 110}, {130, 50}, 30, engine::Color::White()));
   }
   hud.textTimeScale = engine::Ref<engine::Text>(&Label(rt, canvasObject, "TextTimeScale", bottom, {0, 40}, {200, 50}, 32, engine::Color::Hex(0xffd166)));
+
+  // The pause and game-over panels, opened and closed with the back key.
+  auto panel = [&](const char* name, const char* title, const char* hint) -> engine::GameObject& {
+    auto& root = rt.CreateObject(name, &canvasObject);
+    root.AddComponent<engine::RectTransform>().Stretch();
+    root.AddComponent<engine::Image>().color = engine::Color(0, 0, 0, 0.55f);
+    auto& frame = Picture(rt, root, "Frame", {0.5f, 0.5f}, {0, 0}, {560, 300}, "ui/Panel");
+    frame.type = engine::ImageType::Sliced;
+    Label(rt, root, "Title", {0.5f, 0.5f}, {0, 60}, {520, 80}, 56, engine::Color::Hex(0x3b2f4a)).text = BattleView::Translate(title);
+    Label(rt, root, "Hint", {0.5f, 0.5f}, {0, -50}, {520, 60}, 30, engine::Color::Hex(0x5a4d6b)).text = BattleView::Translate(hint);
+    root.SetActive(false);
+    return root;
+  };
+  auto& lose = panel("UILose", "GameOver", "PressBackHome");
+  auto& setting = panel("UISetting", "Paused", "PressBackResume");
+  hud.uiLose = lose.ref();
+  hud.uiSetting = setting.ref();
+  if (auto* back = hud.gameObject().GetComponent<BDGame>()) back->listPopup = {lose.ref(), lose.ref(), setting.ref()};
 }
 
 }  // namespace idlefort

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Tween.h"
 #include "engine/prefs/PrefStore.h"
 
@@ -91,6 +92,26 @@ void UIGamePlay::BtnTimeScaleReduce() {
   timeScaleX -= 0.5f;
   SetTimeScaleGame();
   Profile().SetTimeScale(timeScaleX);
+}
+
+void UIGamePlay::ShowSetting() {
+  runtime().SetTimeScale(0);
+  if (auto* panel = uiSetting.Get()) panel->SetActive(true);
+}
+
+void UIGamePlay::CloseSetting() {
+  SetTimeScaleGame();
+  if (auto* panel = uiSetting.Get()) panel->SetActive(false);
+}
+
+void UIGamePlay::BtnLoadLobby() {
+  runtime().tweens().KillAll();
+  GameManager* gm = GameManager::Instance();
+  if (gm) gm->Pooler().CleanDict();
+  runtime().SetTimeScale(1);
+  if (gm) gm->Zone = 1;
+  engine::SceneManager& scenes = runtime().scenes();
+  scenes.LoadLevelAsync(scenes.Has(0) ? 0 : scenes.activeIndex());
 }
 
 void UIGamePlay::ShowBalances() {
@@ -215,6 +236,7 @@ void UIGamePlay::ShowPopup() {
   bossRewardRunning = false;
   if (GamePlay* gp = GamePlay::Instance()) gp->CleanEnemy(false);
   isGameOver = true;
+  if (auto* panel = uiLose.Get()) panel->SetActive(true);
   engine::LogInfo("battle over: " + std::to_string(waves) + " waves cleared, " + std::to_string(goldEndGame) +
                   " gold and " + std::to_string(poisonEndGame) + " poison earned");
 }

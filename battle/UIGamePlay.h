@@ -56,6 +56,8 @@ public:
   bool tutorialRequested = false;
   bool waveNoticeRequested = false;
 
+  // Designer-set: the settings panel and the game-over panel (shown when the battle ends).
+  engine::Ref<engine::GameObject> uiSetting, uiLose;
   // Designer-set: floating-text templates and balance texts.
   engine::Ref<TextDamage> textRed, textYellow, textGreen, textMagenta, textWhite, textBlue;
   engine::Ref<engine::Text> textSliver, textGold, textCrystal, textPoison, textStone, textTimeScale;
@@ -82,6 +84,10 @@ public:
   // --- bound to buttons
   void BtnTimeScaleIncrease();
   void BtnTimeScaleReduce();
+  void ShowSetting();
+  void CloseSetting();
+  // Leaves the battle for the lobby (build index 0); until the lobby exists, a new battle starts.
+  void BtnLoadLobby();
 
   void OnCreate() override;
   void Start() override;

@@ -1,0 +1,44 @@
+// The battle's back key: settings open and close; after the battle ends it goes home.
+#include "battle/BattleFixture.h"
+
+#include "battle/BDGame.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+
+namespace idlefort::test {
+namespace {
+
+TEST_F(BattleTest, BackKeyPausesResumesAndLeavesAfterTheEnd) {
+  Start();
+  rt->AddModule(std::make_unique<engine::InputModule>());
+  rt->Step();
+  auto* back = hud->gameObject().GetComponent<BDGame>();
+  ASSERT_NE(back, nullptr);
+  auto& settings = rt->CreateObject("Settings");
+  settings.SetActive(false);
+  auto& lose = rt->CreateObject("Lose");
+  lose.SetActive(false);
+  hud->uiSetting = settings.ref();
+  hud->uiLose = lose.ref();
+  back->listPopup = {lose.ref(), lose.ref(), settings.ref()};
+
+  engine::Input::InjectBack();
+  rt->Step();
+  EXPECT_TRUE(settings.activeSelf());
+  EXPECT_DOUBLE_EQ(rt->timeScale(), 0);
+  back->OnBackKey();
+  EXPECT_FALSE(settings.activeSelf());
+  EXPECT_DOUBLE_EQ(rt->timeScale(), 1);
+
+  gp->UpdateHealth(1e9f);  // the fortress falls: the battle ends
+  EXPECT_TRUE(hud->isGameOver);
+  EXPECT_TRUE(lose.activeSelf());
+  back->OnBackKey();
+  EXPECT_TRUE(rt->scenes().loadPending());  // home (a new battle until the lobby exists)
+  rt->Step();
+  ASSERT_NE(UIGamePlay::Instance(), nullptr);
+  EXPECT_FALSE(UIGamePlay::Instance()->isGameOver);
+}
+
+}  // namespace
+}  // namespace idlefort::test
