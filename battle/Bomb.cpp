@@ -14,17 +14,9 @@
 
 namespace idlefort {
 
-namespace {
-// The visible width of the battlefield; 10 when no battle controller is around (tools, tests).
-float BattlefieldWidth() {
-  GamePlay* gp = GamePlay::Instance();
-  return gp ? gp->screenSize : 10.0f;
-}
-}  // namespace
-
 void Bomb::OnCreate() {
   if (engine::CircleCollider2D* c = Area()) areaStart = c->radius();
-  size = BattlefieldWidth();
+  size = GamePlay::FieldWidth();
 }
 
 void Bomb::OnCloned(const engine::CloneMap& map) {
@@ -46,7 +38,7 @@ void Bomb::MoveBomb(float attackRange, bool isPoison) {
   BattleView::StopEffect(FXBomb.Get());
 
   if (engine::GameObject* s = Sprite.Get()) s->SetActive(true);
-  size = BattlefieldWidth();
+  size = GamePlay::FieldWidth();
   rotationRadius = size * attackRange / 50 / (isPoison ? 3.5f : 4.5f);
   angle = runtime().random().Range(0.0f, 360.0f);
   const engine::GameObject* centre = centerPoint.Get();

@@ -14,16 +14,9 @@
 
 namespace idlefort {
 
-namespace {
-float BattlefieldWidth() {
-  GamePlay* gp = GamePlay::Instance();
-  return gp ? gp->screenSize : 10.0f;
-}
-}  // namespace
-
 void FrozenBomb::OnCreate() {
   if (engine::CircleCollider2D* c = Area()) areaStart = c->radius();
-  size = BattlefieldWidth();
+  size = GamePlay::FieldWidth();
 }
 
 void FrozenBomb::OnCloned(const engine::CloneMap& map) {
@@ -44,7 +37,7 @@ void FrozenBomb::MoveBomb(float attackRange) {
   BattleView::StopEffect(FXBomb.Get());
 
   if (engine::GameObject* s = Sprite.Get()) s->SetActive(true);
-  size = BattlefieldWidth();
+  size = GamePlay::FieldWidth();
   rotationRadius = size * attackRange / 50 / 6;
   angle = runtime().random().Range(0.0f, 360.0f);
   const engine::GameObject* centre = centerPoint.Get();

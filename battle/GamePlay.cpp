@@ -41,6 +41,11 @@ GamePlay* GamePlay::Instance() {
   return rt ? rt->GetInstance<GamePlay>() : nullptr;
 }
 
+float GamePlay::FieldWidth() {
+  GamePlay* gp = Instance();
+  return gp ? gp->screenSize : 10.0f;
+}
+
 void GamePlay::OnCreate() { runtime().SetInstance(this); }
 
 void GamePlay::OnDestroyed() {
@@ -507,6 +512,15 @@ size_t GamePlay::liveEnemies() const {
 
 // --- passive weapons ----------------------------------------------------------------------------------------
 
+template <class T>
+T* GamePlay::SpawnAtFortress(T& prefab) {
+  T* copy = GameManager::Instance()->Pooler().Spawn(prefab);
+  copy->gameObject().SetParent(parent.Get(), false);
+  if (auto* f = fortress.Get()) copy->transform().SetPosition(f->transform().position());
+  copy->centerPoint = fortress;
+  return copy;
+}
+
 namespace {
 // Copies to add so that `live` reaches `target` (a fractional target rounds up).
 int Missing(float target, int live) { return std::max(0, static_cast<int>(std::ceil(target - static_cast<float>(live)))); }
@@ -521,10 +535,7 @@ void GamePlay::SetupSatellite(bool isUpdate) {
   const float stun = Stat(GS::Time_stun_due_to_satellite) + std::floor(Raw(GS::Time_stun_due_to_satellite));
   const int add = Missing(target, countSatellite);
   for (int i = 0; i < add; ++i) {
-    SateLlite* s = GameManager::Instance()->Pooler().Spawn(*prefab);
-    s->centerPoint = fortress;
-    s->gameObject().SetParent(parent.Get(), false);
-    if (auto* f = fortress.Get()) s->transform().SetPosition(f->transform().position());
+    SateLlite* s = SpawnAtFortress(*prefab);
     s->SetupDrone(damage, stun);
     _listStateLite.emplace_back(s);
     countSatellite += 1;
@@ -540,10 +551,7 @@ void GamePlay::SetupBomb(bool isExplosive) {
   if (!prefab) return;
   const int add = Missing(Stat(GS::Number_of_Bomb), countBomb);
   for (int i = 0; i < add; ++i) {
-    Bomb* b = GameManager::Instance()->Pooler().Spawn(*prefab);
-    b->gameObject().SetParent(parent.Get(), false);
-    if (auto* f = fortress.Get()) b->transform().SetPosition(f->transform().position());
-    b->centerPoint = fortress;
+    Bomb* b = SpawnAtFortress(*prefab);
     b->damage = Stat(GS::Bomb_Damage) * G(GS::Bomb_Damage);
     b->area = Stat(GS::Bomb_Area) * G(GS::Bomb_Area);
     b->MoveBomb(Stat(GS::Attack_Range), false);
@@ -557,10 +565,7 @@ void GamePlay::SetupPoisonBomb(bool isExplosive) {
   if (!prefab) return;
   const int add = Missing(Stat(GS::Number_Posion_Bomb), countPoisonBomb);
   for (int i = 0; i < add; ++i) {
-    Bomb* b = GameManager::Instance()->Pooler().Spawn(*prefab);
-    b->gameObject().SetParent(parent.Get(), false);
-    if (auto* f = fortress.Get()) b->transform().SetPosition(f->transform().position());
-    b->centerPoint = fortress;
+    Bomb* b = SpawnAtFortress(*prefab);
     b->damage = Stat(GS::DMG_per_second);
     b->area = Stat(GS::Posion_Area);
     b->MoveBomb(Stat(GS::Attack_Range), true);
@@ -574,10 +579,7 @@ void GamePlay::SetupFrozenBomb(bool isExplosive) {
   if (!prefab) return;
   const int add = Missing(Stat(GS::Number_Frozen_Bomb), countFrozen);
   for (int i = 0; i < add; ++i) {
-    FrozenBomb* b = GameManager::Instance()->Pooler().Spawn(*prefab);
-    b->gameObject().SetParent(parent.Get(), false);
-    if (auto* f = fortress.Get()) b->transform().SetPosition(f->transform().position());
-    b->centerPoint = fortress;
+    FrozenBomb* b = SpawnAtFortress(*prefab);
     b->damage = Stat(GS::DMG_Frozen_Bomb);
     b->slow = Stat(GS::Slow_Power_Frozen_Bomb);
     b->time = Stat(GS::Time_Frozen_Bomb);

@@ -46,6 +46,9 @@ class GetDataGacha;
 class GamePlay : public engine::Cloneable<GamePlay> {
 public:
   static GamePlay* Instance();
+  // The visible width of the current battlefield (screenSize); 10 when no battle controller exists
+  // (tools and tests that build a weapon on its own).
+  static float FieldWidth();
 
   // --- the stat model
   EnumMap<GameStats, float> statsGame{};
@@ -174,6 +177,9 @@ private:
   engine::Routine GetEnemy(bool boss, int r, int increase);
   void InstantiteEnemy(EnemyBase& prefab, const DataEnemyElement& kind, int r, int increase, bool boss);
   engine::Routine ArmWeapons();
+  // A passive weapon from its pool, in the battle's container, at the fortress, centred on it.
+  template <class T>
+  T* SpawnAtFortress(T& prefab);
   engine::Routine ShieldRespawn();
   engine::Routine Regeneration();
   void RefreshHealthView();

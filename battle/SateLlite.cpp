@@ -48,8 +48,7 @@ float SateLlite::DrawRadius() {
 }
 
 void SateLlite::Start() {
-  GamePlay* gp = GamePlay::Instance();
-  size = gp ? gp->screenSize : 10.0f;
+  size = GamePlay::FieldWidth();
   rotationRadius = DrawRadius();
   isChage = false;
   angle = 0;

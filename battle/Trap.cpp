@@ -62,8 +62,7 @@ void TrapController::OnCloned(const engine::CloneMap& map) {
 }
 
 void TrapController::SetupTrap(float attackRange) {
-  GamePlay* gp = GamePlay::Instance();
-  size = gp ? gp->screenSize : 10.0f;
+  size = GamePlay::FieldWidth();
   rotationRadius = size * attackRange / 50 / 2.5f;
   const engine::GameObject* centre = centerPoint.Get();
   const engine::Vec3 c = centre ? centre->transform().position() : engine::Vec3{};
