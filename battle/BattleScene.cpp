@@ -17,7 +17,7 @@
 #include "battle/TextDamage.h"
 #include "battle/Trap.h"
 #include "battle/UIGamePlay.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/KSConst.h"
 #include "core/PoolerController.h"
 #include "engine/core/GameObject.h"
@@ -145,13 +145,9 @@ BattleObjects BattleScene::Build(engine::Runtime& rt) {
   BattleObjects out;
   if (!rt.GetModule<engine::PhysicsWorld>()) rt.AddModule(std::make_unique<engine::PhysicsWorld>());
   BattleLayers::Configure(*rt.GetModule<engine::PhysicsWorld>());
-  if (!GameManager::Instance()) {
-    // Started straight into the battle (tests, the simulator, --scene 1): the manager the lobby would
-    // have made.
-    auto& gm = rt.CreateObject("GameManager");
-    gm.AddComponent<PoolerController>();
-    gm.AddComponent<GameManager>();
-  }
+  // Started straight into the battle (tests, the simulator, --scene 1): the manager the lobby would
+  // have made.
+  GameManager::Create(rt);
 
   auto& root = rt.CreateObject("Battle");
   out.root = &root;

@@ -15,7 +15,7 @@
 #include "battle/TextDamage.h"
 #include "battle/Trap.h"
 #include "battle/UIGamePlay.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/KSConst.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

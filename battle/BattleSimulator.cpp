@@ -15,7 +15,7 @@
 #include "battle/GamePlay.h"
 #include "battle/UIGamePlay.h"
 #include "core/EnumNames.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "engine/core/Tween.h"
 #include "data/DataEvent.h"
@@ -191,9 +191,7 @@ std::optional<SimResult> RunSimulation(const SimOptions& o, std::string& error) 
     engine::Runtime rt(o.seed);
     rt.scenes().Register(BattleScene::kBuildIndex, "Battle", [](engine::Runtime& r) { BattleScene::Build(r); });
     // The manager first, so the levels can be written before the battle starts.
-    auto& managerObject = rt.CreateObject("GameManager");
-    managerObject.AddComponent<PoolerController>();
-    GameManager& gm = managerObject.AddComponent<GameManager>();
+    GameManager& gm = GameManager::Create(rt);
     gm.Zone = o.zone - 1;
     GameProfile& profile = gm.Profile();
     if (haveLevels) {

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "battle/BattleScene.h"
-#include "core/GameManager.h"
-#include "core/SoundManager.h"
+#include "game/GameManager.h"
+#include "game/SoundManager.h"
 #include "data/GameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

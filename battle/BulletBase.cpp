@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "battle/BattleView.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Rigidbody2D.h"

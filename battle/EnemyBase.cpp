@@ -12,7 +12,7 @@
 #include "battle/SetSpineEnemy.h"
 #include "battle/Trap.h"
 #include "battle/UIGamePlay.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "data/GameProfile.h"
 #include "engine/core/GameObject.h"

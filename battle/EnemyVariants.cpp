@@ -8,7 +8,7 @@
 #include "battle/BulletBase.h"
 #include "battle/GamePlay.h"
 #include "battle/SetSpineEnemy.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

@@ -4,7 +4,7 @@
 
 #include "battle/BulletBase.h"
 #include "battle/GamePlay.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/KSConst.h"
 #include "data/DataEvent.h"
 #include "data/GameProfile.h"

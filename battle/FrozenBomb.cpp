@@ -4,7 +4,7 @@
 
 #include "battle/BattleView.h"
 #include "battle/GamePlay.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

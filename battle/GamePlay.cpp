@@ -14,7 +14,7 @@
 #include "battle/Trap.h"
 #include "battle/UIGamePlay.h"
 #include "battle/BattleView.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/KSConst.h"
 #include "core/KSHelper.h"
 #include "core/PoolerController.h"

@@ -6,7 +6,7 @@
 #include "battle/BattleView.h"
 #include "battle/GamePlay.h"
 #include "battle/UIGamePlay.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "data/GameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

@@ -1,7 +1,7 @@
 #include "battle/TextDamage.h"
 
 #include "battle/BattleView.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "engine/core/GameObject.h"
 // Complete type for remapping the text ref of a copy; the text is set through BattleView.

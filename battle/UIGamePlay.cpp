@@ -7,7 +7,7 @@
 #include "battle/GamePlay.h"
 #include "battle/TextDamage.h"
 #include "core/Const.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/KSHelper.h"
 #include "core/PoolerController.h"
 #include "data/GameProfile.h"

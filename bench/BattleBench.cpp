@@ -11,7 +11,7 @@
 #include "battle/EnemyBase.h"
 #include "battle/GamePlay.h"
 #include "battle/UIGamePlay.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "data/DataSystem.h"
 #include "data/GameProfile.h"
@@ -73,9 +73,7 @@ public:
     store_ = engine::PrefStore::Open(folder_ / "prefs.db");
     engine::PrefStore::SetCurrent(store_.get());
     rt_ = std::make_unique<engine::Runtime>(11);
-    auto& managerObject = rt_->CreateObject("GameManager");
-    managerObject.AddComponent<idlefort::PoolerController>();
-    auto& gm = managerObject.AddComponent<idlefort::GameManager>();
+    auto& gm = idlefort::GameManager::Create(*rt_);
     gm.SetData(std::make_unique<idlefort::DataSystem>(folder_));
     gm.Profile().SetTutInGame(1);
     gm.Profile().SetEffect(false);

@@ -9,7 +9,7 @@
 #include "battle/EnemyBase.h"
 #include "battle/GamePlay.h"
 #include "battle/UIGamePlay.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "data/DataFixture.h"
 #include "data/DataSystem.h"
@@ -57,9 +57,7 @@ protected:
     ASSERT_NE(store, nullptr);
     engine::PrefStore::SetCurrent(store.get());
     rt = std::make_unique<engine::Runtime>(seed);
-    auto& managerObject = rt->CreateObject("GameManager");
-    managerObject.AddComponent<PoolerController>();
-    gm = &managerObject.AddComponent<GameManager>();
+    gm = &GameManager::Create(*rt);
     gm->SetData(std::make_unique<DataSystem>(assets.Path()));
     gm->Zone = zone;
     gm->Profile().SetTutInGame(1);

@@ -11,7 +11,7 @@
 #include "battle/SateLlite.h"
 #include "battle/TextDamage.h"
 #include "battle/Trap.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "core/TestPrefStore.h"
 #include "engine/core/GameObject.h"

@@ -2,13 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "core/Const.h"
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "data/GameProfile.h"
+#include "data/MonthlyTicketPacks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "TestPrefStore.h"
+#include "core/TestPrefStore.h"
 
 namespace idlefort {
 namespace {
@@ -43,18 +44,18 @@ TEST_F(GameManagerTest, RegularPackPaysTheDaysOwedAndExpiredPackMovesTheOfflineS
   profile.SetTimeTicketPackage(now + 86400 * 10);
   Store().SetString(Const::TIME_BUY_TICKET, std::to_string(now - 86400 * 5 / 2));  // 2.5 days ago
   Store().SetInt(Const::COUNT_TICKET, 1);
-  gm.ticketDay = 0;
+  gm.TicketPacks().ticketDay = 0;
   gm.GetInitMothlyPack(now);
-  EXPECT_TRUE(gm.isTicket);
-  EXPECT_EQ(gm.ticketDay, 20);
+  EXPECT_TRUE(gm.TicketPacks().isTicket);
+  EXPECT_EQ(gm.TicketPacks().ticketDay, 20);
   EXPECT_EQ(Store().GetInt(Const::COUNT_TICKET), 3);
 
   // The VIP pack ran out: its flag clears and the offline store fills 8 hours earlier, once.
   profile.SetTimeTicketVipPackage(now - 1);
-  Store().SetInt(GameManager::KEY_OFFLINE_TICKET_VIP, 1);
+  Store().SetInt(MonthlyTicketPacks::KEY_OFFLINE_TICKET_VIP, 1);
   profile.SetTimeRewardOffline(now + 50000);
   gm.GetInitMothlyPack(now);
-  EXPECT_FALSE(gm.isTicketVip);
+  EXPECT_FALSE(gm.TicketPacks().isTicketVip);
   EXPECT_EQ(profile.GetTimeRewardOffline(), now + 50000 - 28800);
   gm.GetInitMothlyPack(now);
   EXPECT_EQ(profile.GetTimeRewardOffline(), now + 50000 - 28800);

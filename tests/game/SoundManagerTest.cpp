@@ -1,14 +1,14 @@
 // The sound manager: the settings it obeys, overlapping effects, music restarting from the start.
 #include <gtest/gtest.h>
 
-#include "core/GameManager.h"
-#include "core/SoundManager.h"
+#include "game/GameManager.h"
+#include "game/SoundManager.h"
 #include "data/GameProfile.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "TestPrefStore.h"
+#include "core/TestPrefStore.h"
 
 namespace idlefort {
 namespace {

@@ -1,8 +1,8 @@
 // The lobby's back-key stack and the buttons' press feedback.
 #include <gtest/gtest.h>
 
-#include "core/ClickButton.h"
-#include "core/GameManager.h"
+#include "game/ClickButton.h"
+#include "game/GameManager.h"
 #include "core/UIBase.h"
 #include "data/GameProfile.h"
 #include "engine/core/GameObject.h"
@@ -12,7 +12,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/ui/Button.h"
-#include "TestPrefStore.h"
+#include "core/TestPrefStore.h"
 
 namespace idlefort {
 namespace {

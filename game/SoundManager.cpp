@@ -1,6 +1,6 @@
-#include "core/SoundManager.h"
+#include "game/SoundManager.h"
 
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "data/GameProfile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"

@@ -1,8 +1,9 @@
 #pragma once
-// The application manager: the one object that lives for the whole run. It owns the shared stores
-// (profile, designer data, progress records), holds the pool service, keeps the monthly ticket packs'
-// state and the interstitial timer, and saves and restores the time scale around the app's pauses.
-// Every other object reaches it as GameManager::Instance().
+// The application manager: the one object that lives for the whole run. It owns the per-run stores in
+// typed slots (profile, designer data, progress records, the monthly ticket packs; later subsystems add
+// theirs with Slot<T>()), holds the pool service and the sound manager, keeps the interstitial timer,
+// and saves and restores the time scale around the app's pauses. Every other object reaches it as
+// GameManager::Instance(). It owns the stores; their logic lives with their subsystems.
 //
 // A second manager created by reloading the lobby scene destroys itself at once, so the first one's
 // state survives.
@@ -10,18 +11,22 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
+#include "core/TypedSlots.h"
 #include "core/Types.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
 class PrefStore;
+class Runtime;
 }
 
 namespace idlefort {
 
 class GameProfile;
+class MonthlyTicketPacks;
 class DataSystem;
 class DataEvent;
 class PlayerController;
@@ -32,6 +37,10 @@ class SoundManager;
 class GameManager : public engine::Cloneable<GameManager> {
 public:
   static GameManager* Instance();
+  // Creates the manager's object with its pool service in the current scene (it then survives scene
+  // loads). Every way into the game makes it this way: the start scene, a battle started on its own,
+  // the simulator and the test fixtures. Returns the existing manager when there is one.
+  static GameManager& Create(engine::Runtime& rt);
 
   // Designer-set.
   bool isHack = false;
@@ -41,12 +50,20 @@ public:
   bool isShowFirstPopup = false;
   int Zone = 0;  // zone index of the battle being started; 8 is the Christmas battle
   bool isShowInter = false;
-  bool isTicket = false, isTicketVip = false;
   idlefort::EScene EScene = idlefort::EScene::LOADING;
-  int ticketDay = 0;
   float curentTimeScale = 1;
   // Seconds before the interstitial timer runs out (the remote setting "time_post_inter").
   float timeShowInter = 300;
+
+  // The per-run store of type T, made on first use: from the preference store when T takes one, else
+  // default-constructed. Destroyed with the manager, the most recently made first.
+  template <class T>
+  T& Slot() {
+    return slots_.GetOrMake<T>([this] {
+      if constexpr (std::is_constructible_v<T, engine::PrefStore&>) return std::make_unique<T>(Store());
+      else return std::make_unique<T>();
+    });
+  }
 
   // The shared stores, created on first use.
   GameProfile& Profile();
@@ -54,6 +71,7 @@ public:
   DataEvent& Event();
   PlayerController& Player();
   PlayerGachaController& PlayerGacha();
+  MonthlyTicketPacks& TicketPacks();
   PoolerController& Pooler();
   // The sound manager on the manager's object (added when the scene did not set one).
   SoundManager& Sound();
@@ -65,13 +83,9 @@ public:
   engine::PrefStore& Store();
 
   void SetupCampingTime();
-  // Works out the monthly ticket packs at `now` (Unix seconds; the wall clock by default).
+  // Works out the monthly ticket packs (TicketPacks()) at `now` (Unix seconds; the wall clock by default).
   void GetInitMothlyPack();
   void GetInitMothlyPack(int64_t now);
-
-  // Preference keys of the two packs' offline flags.
-  static constexpr const char* KEY_OFFLINE_TICKET = "OfflineTicketPackage";
-  static constexpr const char* KEY_OFFLINE_TICKET_VIP = "OfflineTicketVipPackage";
 
   void OnCreate() override;
   void Update() override;
@@ -84,8 +98,7 @@ public:
   ~GameManager() override;
 
 private:
-  struct Stores;
-  std::unique_ptr<Stores> stores_;
+  TypedSlots slots_;
   engine::PrefStore* store_ = nullptr;
   float _campingTime = 0;
   bool isInstance_ = false;

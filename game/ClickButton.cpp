@@ -1,6 +1,6 @@
-#include "core/ClickButton.h"
+#include "game/ClickButton.h"
 
-#include "core/GameManager.h"
+#include "game/GameManager.h"
 #include "data/GameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Vibration.h"

@@ -1,0 +1,35 @@
+#pragma once
+// The two monthly ticket packs (regular: 10 tickets a day, 4 extra offline hours; VIP: 30 a day, 8
+// hours). Their end times, grant times and paid-day counts live in the preference store; this object
+// holds what is worked out from them for the run. The application manager owns one.
+#include <cstdint>
+
+namespace engine {
+class PrefStore;
+}
+
+namespace idlefort {
+
+class GameProfile;
+
+class MonthlyTicketPacks {
+public:
+  MonthlyTicketPacks(engine::PrefStore& store, GameProfile& profile) : store_(store), profile_(profile) {}
+
+  bool isTicket = false, isTicketVip = false;  // a regular / VIP pack is running
+  int ticketDay = 0;                           // tickets owed by the running packs, not yet paid out
+
+  // Works out both packs at `now` (Unix seconds): a running pack adds the days owed since the last
+  // payment to `ticketDay`; a pack that ran out gives back its extra offline hours, once.
+  void GetInitMothlyPack(int64_t now);
+
+  // Preference keys of the two packs' offline flags (1 while the extra offline hours are in force).
+  static constexpr const char* KEY_OFFLINE_TICKET = "OfflineTicketPackage";
+  static constexpr const char* KEY_OFFLINE_TICKET_VIP = "OfflineTicketVipPackage";
+
+private:
+  engine::PrefStore& store_;
+  GameProfile& profile_;
+};
+
+}  // namespace idlefort
