@@ -12,22 +12,40 @@
 namespace idlefort {
 namespace {
 
-TEST(EventBusTest, ListenersRunInOrderAndOwnedOnesAreSkippedOnceTheirOwnerIsGone) {
+TEST(EventBusTest, ListenersRunInOrderAndLeaveWithTheirOwners) {
   engine::Runtime rt;
   std::vector<int> calls;
   KSEventManager::EmitEvent("nobody");  // nothing happens
-  KSEventManager::StartListening(EventName::EV_PURCHASED_NOADS, [&] { calls.push_back(1); });
   auto& screen = rt.CreateObject("screen");
-  KSEventManager::StartListening(EventName::EV_PURCHASED_NOADS, [&] { calls.push_back(2); }, "", &screen);
-  KSEventManager::StartListening(EventName::EV_PURCHASED_NOADS, [&] { calls.push_back(3); }, "id");
-  KSEventManager::EmitEvent(EventName::EV_PURCHASED_NOADS);
-  EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+  auto& other = rt.CreateObject("other");
+  ListenerToken first = KSEventManager::Listen(EventName::EV_PURCHASED_NOADS, [&] { calls.push_back(1); });
+  KSEventManager::StartListening(EventName::EV_PURCHASED_NOADS, screen, [&] { calls.push_back(2); }, "id");
+  KSEventManager::StartListening(EventName::EV_PURCHASED_NOADS, other, [&] { calls.push_back(3); });
+  {
+    ListenerToken scoped = KSEventManager::Listen(EventName::EV_PURCHASED_NOADS, [&] { calls.push_back(4); });
+    KSEventManager::EmitEvent(EventName::EV_PURCHASED_NOADS);
+  }
+  EXPECT_EQ(calls, (std::vector<int>{1, 2, 3, 4}));
   EXPECT_TRUE(KSEventManager::HasCallBack("EV_PURCHASED_NOADS_id"));
 
+  // The screen is destroyed and the scoped token is gone: neither is called again, and the screen's
+  // callback registration goes with it.
   rt.Destroy(screen);
   calls.clear();
   KSEventManager::EmitEvent(EventName::EV_PURCHASED_NOADS);
   EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+  EXPECT_FALSE(KSEventManager::HasCallBack("EV_PURCHASED_NOADS_id"));
+  EXPECT_EQ(KSEventManager::ListenerCount(EventName::EV_PURCHASED_NOADS), 2u);
+
+  // A moved token still owns its listener; a reset one owns nothing.
+  ListenerToken moved = std::move(first);
+  calls.clear();
+  KSEventManager::EmitEvent(EventName::EV_PURCHASED_NOADS);
+  EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+  moved.Reset();
+  calls.clear();
+  KSEventManager::EmitEvent(EventName::EV_PURCHASED_NOADS);
+  EXPECT_EQ(calls, (std::vector<int>{3}));
 
   KSEventManager::SetPaused(EventName::EV_PURCHASED_NOADS, true);
   calls.clear();
@@ -35,14 +53,32 @@ TEST(EventBusTest, ListenersRunInOrderAndOwnedOnesAreSkippedOnceTheirOwnerIsGone
   EXPECT_TRUE(calls.empty());
 }
 
-TEST(EventBusTest, EachRuntimeStartsWithAnEmptyBus) {
+TEST(EventBusTest, AListenerThatRemovesAnotherDuringTheEmitStopsIt) {
+  engine::Runtime rt;
+  std::vector<int> calls;
+  ListenerToken second;
+  ListenerToken first = KSEventManager::Listen("e", [&] {
+    calls.push_back(1);
+    second.Reset();
+  });
+  second = KSEventManager::Listen("e", [&] { calls.push_back(2); });
+  KSEventManager::EmitEvent("e");
+  KSEventManager::EmitEvent("e");
+  EXPECT_EQ(calls, (std::vector<int>{1, 1}));
+}
+
+TEST(EventBusTest, EachRuntimeStartsWithAnEmptyBusAndOldTokensDoNotReachIt) {
+  ListenerToken old;
   {
     engine::Runtime rt;
-    KSEventManager::StartListening("x", [] {});
+    old = KSEventManager::Listen("x", [] {});
     EXPECT_EQ(KSEventManager::ListenerCount("x"), 1u);
   }
   engine::Runtime rt;
   EXPECT_EQ(KSEventManager::ListenerCount("x"), 0u);
+  ListenerToken fresh = KSEventManager::Listen("x", [] {});
+  old.Reset();  // belonged to the first run: removes nothing here
+  EXPECT_EQ(KSEventManager::ListenerCount("x"), 1u);
 }
 
 struct Director : engine::Cloneable<Director, Singleton<Director>> {
