@@ -8,6 +8,7 @@
 #include "battle/TextDamage.h"
 #include "core/Const.h"
 #include "game/GameManager.h"
+#include "game/SceneLoadingManager.h"
 #include "core/KSHelper.h"
 #include "core/PoolerController.h"
 #include "data/GameProfile.h"
@@ -105,13 +106,9 @@ void UIGamePlay::CloseSetting() {
 }
 
 void UIGamePlay::BtnLoadLobby() {
-  runtime().tweens().KillAll();
-  GameManager* gm = GameManager::Instance();
-  if (gm) gm->Pooler().CleanDict();
-  runtime().SetTimeScale(1);
-  if (gm) gm->Zone = 1;
-  engine::SceneManager& scenes = runtime().scenes();
-  scenes.LoadLevelAsync(scenes.Has(0) ? 0 : scenes.activeIndex());
+  if (GameManager* gm = GameManager::Instance()) gm->Zone = 1;
+  // Until the lobby exists its way home starts a new battle.
+  SceneLoadingManager::LeaveScene(SceneLoadingManager::StartScene(), {.killTweens = true, .resetTimeScale = true});
 }
 
 void UIGamePlay::ShowBalances() {

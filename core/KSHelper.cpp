@@ -7,6 +7,9 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/Runtime.h"
+#include "engine/i18n/Localization.h"
+
 namespace idlefort {
 namespace {
 
@@ -65,6 +68,16 @@ std::string KSHelper::FormatTimeSpan(TimeSpan t) {
   if (p.days != 0) out += std::to_string(p.days) + ".";
   out += Pad2(p.hours) + ":" + Pad2(p.minutes) + ":" + Pad2(p.seconds);
   return out;
+}
+
+std::string KSHelper::GetTranslation(std::string_view key) {
+  if (!engine::Runtime::Current()) return std::string(key);
+  std::string text = engine::Localization::Get().Translate(key);
+  return text.empty() ? std::string(key) : text;
+}
+
+void KSHelper::QuitGame() {
+  if (engine::Runtime* rt = engine::Runtime::Current()) rt->Quit();
 }
 
 int64_t KSHelper::UnixNow() { return ToUnixTimestampNormal(std::chrono::system_clock::now()); }

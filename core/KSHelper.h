@@ -37,6 +37,11 @@ concept JsonRecord = std::default_initializable<T> &&
 
 class KSHelper {
 public:
+  // The text of `key` in the current language; the key itself when there is no text (or it is empty).
+  static std::string GetTranslation(std::string_view key);
+  // Quits the application: the frame loop ends after the current frame (the store is saved on the way).
+  static void QuitGame();
+
   // The prefix of the log line for an unreadable stored record (followed by the parser's message).
   static constexpr std::string_view kParsePlayerError = "Parse Player Error: ";
 

@@ -1,5 +1,5 @@
 // Every translation key the game uses has a text in each shipped language: the keys written in the
-// code (Translate("..."), GetTextAnim("...")) and the name keys of the stat and lab tables. The list
+// code (Translate("..."), GetTranslation("..."), GetTextAnim("...")) and the name keys of the stat and lab tables. The list
 // grows with every screen.
 #include <gtest/gtest.h>
 
@@ -18,9 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::set<std::string> KeysInCode() {
-  const std::regex call(R"re((?:Translate|GetTextAnim)\(\s*"([^"]+)")re");
+  const std::regex call(R"re((?:Translate|GetTranslation|GetTextAnim)\(\s*"([^"]+)")re");
   std::set<std::string> keys;
-  for (const char* dir : {"core", "data", "battle", "lobby", "events", "candy", "services", "debug", "app"}) {
+  for (const char* dir : {"core", "data", "game", "battle", "lobby", "events", "candy", "services", "debug", "app"}) {
     const fs::path root = fs::path(IDLEFORT_SOURCE_DIR) / dir;
     if (!fs::exists(root)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
