@@ -270,7 +270,7 @@ float GamePlay::SetDamageAttack(bool isRangeDamageBonus, bool isDoubleShot, bool
 
 void GamePlay::GetBullet(EnemyBase& enemy, bool isRangeDamageBonus, bool isDoubleShot) {
   if (!Slashes.empty()) {
-    const int i = runtime().random().Range(0, static_cast<int>(Slashes.size()));
+    const int i = runtime().presentationRandom().Range(0, static_cast<int>(Slashes.size()));
     if (auto* fx = Slashes[static_cast<size_t>(i)].Get()) BattleView::PlayEffect(*fx);
   }
   const std::string key = std::string(KSConst::LIST_NAMESKIN_TOWER[static_cast<size_t>(indexTower)]) + stringLevelTower;

@@ -286,7 +286,7 @@ void UIGamePlay::GetTextAnim(const std::string& key, int value, TextDamage* pool
     copy->transform().SetPosition(target->transform().position() + engine::Vec3{0, 0.4f, 0});
   } else {
     // Notices stack in the upper part of the field, one of ten anchors.
-    const int anchor = runtime().random().Range(0, 10);
+    const int anchor = runtime().presentationRandom().Range(0, 10);
     copy->transform().SetLocalScale(1.65f);
     copy->transform().SetPosition({-2.0f + 0.45f * static_cast<float>(anchor), 3.2f + 0.25f * static_cast<float>(anchor % 3), 0});
     delay *= runtime().timeScale();

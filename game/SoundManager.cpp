@@ -35,7 +35,7 @@ void SoundManager::PlayFXSound(ESound e, bool isLoop) {
     return;
   }
   const auto& clips = it->second;
-  const engine::AudioClip& clip = clips[static_cast<size_t>(runtime().random().Range(0, static_cast<int>(clips.size())))];
+  const engine::AudioClip& clip = clips[static_cast<size_t>(runtime().presentationRandom().Range(0, static_cast<int>(clips.size())))];
   if (!clip) {
     engine::LogWarning("PlayFXSound audio null");
     return;
@@ -54,7 +54,7 @@ void SoundManager::PlayMusic(ESound e) {
     return;
   }
   const auto& clips = it->second;
-  const engine::AudioClip& clip = clips[static_cast<size_t>(runtime().random().Range(0, static_cast<int>(clips.size())))];
+  const engine::AudioClip& clip = clips[static_cast<size_t>(runtime().presentationRandom().Range(0, static_cast<int>(clips.size())))];
   if (!clip) {
     engine::LogWarning("not support " + std::string(ToName(e)));
     return;

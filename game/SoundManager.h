@@ -1,6 +1,7 @@
 #pragma once
 // Background music and sound effects by name. Each ESound stands for a list of clips
-// (assets/sounds/<NAME>_<n>.wav) of which one is picked at random. Lives on the application manager's
+// (assets/sounds/<NAME>_<n>.wav) of which one is picked at random, from the runtime's presentation
+// source: whether a sound plays never changes the game's draws. Lives on the application manager's
 // object, across scenes. Effects obey the "Effect" setting, music the "SoundTrack" setting.
 #include <map>
 #include <vector>

@@ -11,6 +11,15 @@ Random Random::FromClock() {
   return Random(static_cast<uint64_t>(ticks));
 }
 
+uint64_t Random::StreamSeed(uint64_t seed, uint64_t stream) {
+  if (stream == kGameStream) return seed;
+  // SplitMix64's finaliser over the seed offset by the stream's share of the golden ratio.
+  uint64_t z = seed + stream * 0x9E3779B97F4A7C15ull;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
 double Random::Range(double a, double b) {
   if (b < a) std::swap(a, b);
   if (a == b) return a;

@@ -1,6 +1,7 @@
 #pragma once
-// The random source. One seedable generator per runtime; tests seed it, the app seeds it from the
-// clock unless --seed is given. The ranges follow the conventions game code relies on.
+// A random source: a seedable generator whose ranges follow the conventions game code relies on. The
+// runtime holds two, the game's and the presentation's (see Runtime.h), both from the run's seed; tests
+// seed it, the app seeds it from the clock unless --seed is given.
 #include <cstdint>
 #include <random>
 
@@ -13,6 +14,14 @@ public:
   static Random FromClock();
 
   void Seed(uint64_t seed) { gen_.seed(seed); }
+
+  // Stream numbers for StreamSeed.
+  static constexpr uint64_t kGameStream = 0;
+  static constexpr uint64_t kPresentationStream = 1;
+  // The seed of stream `stream` of a run seeded with `seed`. The game's stream is the seed itself (so a
+  // seed means the same battle it always did); the others are mixed from it, so that no stream of a
+  // run repeats another's sequence.
+  static uint64_t StreamSeed(uint64_t seed, uint64_t stream);
 
   // A real number in [a, b], both ends included. Inverted bounds are swapped.
   float Range(float a, float b);

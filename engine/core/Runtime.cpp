@@ -15,7 +15,9 @@ uint32_t gNextSerial = 1;  // never reused within a process, so stale refs stay 
 }  // namespace
 
 Runtime::Runtime(uint64_t seed)
-    : random_(seed), tweens_(std::make_unique<TweenManager>(*this)), scenes_(std::make_unique<SceneManager>(*this)) {
+    : random_(seed),
+      presentationRandom_(Random::StreamSeed(seed, Random::kPresentationStream)),
+      tweens_(std::make_unique<TweenManager>(*this)), scenes_(std::make_unique<SceneManager>(*this)) {
   if (gCurrent) LogWarning("Runtime: a second runtime replaces the current one");
   gCurrent = this;
 }

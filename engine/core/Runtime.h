@@ -1,13 +1,14 @@
 #pragma once
-// The runtime: owns every game object, the clock, routines, value animations, scenes, the random source
-// and the per-run instances of scene controllers. One runtime exists at a time; Runtime::Current() finds
-// it. Tests create one, build a scene, and step frames by hand with a manual clock.
+// The runtime: owns every game object, the clock, routines, value animations, scenes, the random
+// sources and the per-run instances of scene controllers. One runtime exists at a time;
+// Runtime::Current() finds it. Tests create one, build a scene, and step frames by hand with a manual
+// clock.
 //
 // A frame (Step) runs, in order:
 //   1. the clock advances (real delta given; game delta = real × time scale);
 //   2. a scene load requested during the previous frame replaces the old scene;
 //   3. Start of behaviours shown since the last frame, in creation order;
-//   4. modules' fixed steps (physics) and their deliveries;
+//   4. modules' BeforeUpdate: queued input is applied, physics takes its fixed steps and delivers;
 //   5. Update of every shown behaviour, in creation order;
 //   6. routines whose waits are over;
 //   7. value animations;
@@ -15,6 +16,13 @@
 //   9. modules' drawing (reads state, changes nothing);
 //  10. routines waiting for the end of the frame;
 //  11. objects destroyed during the frame are removed (hide and destroy hooks run).
+//
+// Random sources. random() is the game's: every draw that decides how the game goes (hits, spawns,
+// rewards, timings) comes from it, and only those, so the seed and the inputs fix the game.
+// presentationRandom() serves looks and sounds (which clip plays, particle spreads, which muzzle
+// flash, where a notice floats): how often it is drawn may depend on settings, on the modules present
+// or on how often the frame is drawn, and none of its values may reach game state. Both are seeded
+// from the runtime's seed, on separate streams.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,7 +102,8 @@ public:
   RoutineScheduler& routines() { return routines_; }
   TweenManager& tweens() { return *tweens_; }
   SceneManager& scenes() { return *scenes_; }
-  Random& random() { return random_; }
+  Random& random() { return random_; }                          // the game's (see above)
+  Random& presentationRandom() { return presentationRandom_; }  // looks and sounds only
 
   void AddModule(std::unique_ptr<RuntimeModule> module);
   template <class T>
@@ -160,6 +169,7 @@ private:
 
   Clock clock_;
   Random random_;
+  Random presentationRandom_;
   RoutineScheduler routines_;
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<SceneManager> scenes_;
@@ -246,5 +256,6 @@ inline uint64_t frameCount() { return Runtime::Get().clock().frameCount(); }
 }  // namespace Time
 
 inline Random& Rng() { return Runtime::Get().random(); }
+inline Random& PresentationRng() { return Runtime::Get().presentationRandom(); }
 
 }  // namespace engine

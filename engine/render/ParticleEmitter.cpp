@@ -21,7 +21,7 @@ void ParticleEmitter::Play() {
 }
 
 void ParticleEmitter::Emit(int count) {
-  Random& rnd = runtime().random();
+  Random& rnd = runtime().presentationRandom();
   const Vec2 origin = transform().position().xy();
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
     Particle p;

@@ -3,7 +3,8 @@
 // and/or at a steady rate, each with a random lifetime, speed, size and colour from the given ranges,
 // moving in world space under gravity and fading (and resizing) over their life. Simulated in Update on
 // game time (or real time when asked), so it pauses with the game and runs headless; drawing only
-// reads the particles.
+// reads the particles. Its draws come from the runtime's presentation source, so an effect shown or
+// not never changes the game.
 #include <string>
 #include <vector>
 
