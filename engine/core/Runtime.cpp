@@ -364,7 +364,7 @@ void Runtime::RunUpdates(std::vector<Behaviour*>& list) {
   }
 }
 
-void Runtime::Step(double realDelta) {
+void Runtime::Step(double realDelta, DrawPass pass) {
   inStep_ = true;
   Compact(behaviours_, deadAll_, &Behaviour::allIndex_);
   Compact(updaters_, deadUpdaters_, &Behaviour::updateIndex_);
@@ -381,10 +381,20 @@ void Runtime::Step(double realDelta) {
   routines_.RunDue();
   tweens_->Update(clock_.deltaTime(), clock_.unscaledDeltaTime());
   RunUpdates(lateUpdaters_);
-  for (auto& m : modules_) m->Draw(*this);
+  if (pass == DrawPass::Run) {
+    for (auto& m : modules_) m->Draw(*this);
+  }
   routines_.RunEndOfFrame();
   FlushDestroyed();
   inStep_ = false;
+}
+
+void Runtime::Draw() {
+  if (inStep_) {
+    LogError("Runtime::Draw: called from inside a Step; the frame's own Draw pass draws it");
+    return;
+  }
+  for (auto& m : modules_) m->Draw(*this);
 }
 
 void Runtime::AddModule(std::unique_ptr<RuntimeModule> module) { modules_.push_back(std::move(module)); }

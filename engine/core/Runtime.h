@@ -13,9 +13,15 @@
 //   6. routines whose waits are over;
 //   7. value animations;
 //   8. LateUpdate;
-//   9. modules' drawing (reads state, changes nothing);
+//   9. modules' drawing (reads state, changes nothing), unless the step skips it;
 //  10. routines waiting for the end of the frame;
 //  11. objects destroyed during the frame are removed (hide and destroy hooks run).
+//
+// Game frames and drawn frames. Tests, headless runs and screenshots call Step(1/60 s), which draws
+// in step 9. The windowed loop steps the game in fixed 1/60 s frames (FrameStepper) with the draw pass
+// skipped, then calls Draw() once per presented frame; a presented frame may hold several game frames
+// or none. So a game frame is always 1/60 s of real time, whatever the display does, and nothing the
+// game decides may depend on how often it is drawn.
 //
 // Random sources. random() is the game's: every draw that decides how the game goes (hits, spawns,
 // rewards, timings) comes from it, and only those, so the seed and the inputs fix the game.
@@ -39,6 +45,9 @@ namespace engine {
 
 class TweenManager;
 class SceneManager;
+
+// Whether a Step runs the modules' Draw pass (step 9 of the frame).
+enum class DrawPass { Run, Skip };
 
 // A subsystem plugged into the frame (physics, rendering, input, audio). Hooks run in the order in which
 // modules were added.
@@ -94,7 +103,12 @@ public:
   void EndBuild();
 
   // --- frame
-  void Step(double realDelta = Clock::kFrameSeconds);
+  // One frame of `realDelta` real seconds (see the order above). With DrawPass::Skip the modules'
+  // Draw pass does not run; the caller draws with Draw() when it presents.
+  void Step(double realDelta = Clock::kFrameSeconds, DrawPass pass = DrawPass::Run);
+  // The modules' Draw pass on its own, between steps (the windowed loop's once per presented frame).
+  // Reads state and changes nothing; refused (logged) from inside a Step.
+  void Draw();
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   double timeScale() const { return clock_.timeScale(); }

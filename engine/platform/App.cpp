@@ -130,7 +130,9 @@ int App::Run(Runtime& rt, const AppConfig& config) {
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double minFrame = config.frameRate > 0 ? 1.0 / config.frameRate : 0;
-  Uint64 last = SDL_GetPerformanceCounter();
+  FrameStepper stepper(Clock::kFrameSeconds, config.maxStepsPerFrame);
+  // The first presented frame counts as one step long, so the scene starts before it is first drawn.
+  Uint64 last = SDL_GetPerformanceCounter() - static_cast<Uint64>(stepper.step() * frequency);
   LoopState st;
   for (int frame = 0; config.maxFrames < 0 || frame < config.maxFrames; ++frame) {
     SDL_Event e;
@@ -144,14 +146,13 @@ int App::Run(Runtime& rt, const AppConfig& config) {
     }
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double delta = std::clamp((now - last) / frequency, 0.0, config.maxDelta);
+    stepper.RunFrame(rt, static_cast<double>(now - last) / frequency);
     last = now;
-    rt.Step(delta);
     screen.Present();
     if (rt.quitRequested()) break;
 
     // Hold the cap when vsync does not (or runs faster than the cap).
-    const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
   }
   SetPaused(rt, st, true);  // last chance to save before the process ends

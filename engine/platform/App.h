@@ -3,13 +3,17 @@
 // screenshots. Both add the render and input modules to the runtime (once; later calls reuse them);
 // the caller builds the runtime and loads the first scene. Headless runs use neither.
 //
-// The frame loop: poll the window's events (pointer, back key, text, F11 for full screen, close,
-// minimise and focus), step the runtime by the measured real time since the previous frame (at most
-// 0.1 s, so a stall does not fast-forward the game), present, and hold the rate at 60 frames per
-// second (vsync when the display offers it). Closing the window, or the game asking to quit, raises
-// the application-pause notification first so behaviours can save.
+// The frame loop, once per presented frame: poll the window's events (pointer, back key, text, F11 for
+// full screen, close, minimise and focus) into the input queue; measure the real time since the
+// previous frame and let a FrameStepper run the game frames it makes, each a fixed 1/60 s step with
+// the draw pass skipped (at most maxStepsPerFrame, the rest of a stall dropped); draw once; present;
+// and hold the rate at frameRate (vsync when the display offers it). The game thus sees the same
+// 1/60 s frames as the headless runs, whatever the display's rate. Closing the window, or the game
+// asking to quit, raises the application-pause notification first so behaviours can save.
 #include <filesystem>
 #include <string>
+
+#include "engine/platform/FrameStepper.h"
 
 namespace engine {
 
@@ -21,9 +25,9 @@ struct AppConfig {
   int windowHeight = 960;
   std::string title = "idlefort";
   bool vsync = true;
-  int frameRate = 60;     // the cap
-  double maxDelta = 0.1;  // seconds: the longest step one frame may take
-  int maxFrames = -1;     // stop after this many frames (-1: until the window closes)
+  int frameRate = 60;  // the cap on presented frames per second (0: none)
+  int maxStepsPerFrame = FrameStepper::kDefaultMaxStepsPerFrame;  // game frames one presented frame may run
+  int maxFrames = -1;  // stop after this many presented frames (-1: until the window closes)
 };
 
 class App {

@@ -1,10 +1,12 @@
 // How the battle is presented never changes how it goes: the same seed gives the same battle with
-// sound effects on or off, with or without the muzzle flashes, drawn or not.
+// sound effects on or off, with or without the muzzle flashes, drawn or not, stepped headless or by
+// the windowed loop at 30, 60 or 144 presented frames per second.
 #include "battle/BattleFixture.h"
 
 #include <filesystem>
 #include <ostream>
 
+#include "engine/platform/FrameStepper.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderModule.h"
 
@@ -32,7 +34,8 @@ struct Presentation {
   const char* name;
   bool effects = true;
   bool muzzleFlashes = true;
-  bool drawn = false;  // an offscreen renderer draws every frame
+  bool drawn = false;    // an offscreen renderer draws every frame
+  double presentHz = 0;  // 0: Step(1/60) by hand, as the headless runs do; else the windowed loop's stepper
 };
 
 class PresentationTest : public BattleTest {
@@ -76,7 +79,12 @@ protected:
       if (screen) rt->AddModule(std::make_unique<engine::RenderModule>(std::move(screen)));
     }
     const uint64_t until = rt->clock().frameCount() + static_cast<uint64_t>(seconds * 60);
-    while (rt->clock().frameCount() < until) rt->Step();
+    if (p.presentHz > 0) {
+      engine::FrameStepper stepper;
+      while (rt->clock().frameCount() < until) stepper.RunFrame(*rt, 1.0 / p.presentHz);
+    } else {
+      while (rt->clock().frameCount() < until) rt->Step();
+    }
     Outcome o;
     o.frames = rt->clock().frameCount();
     o.gameTime = rt->clock().time();
@@ -93,7 +101,7 @@ protected:
 };
 
 TEST_F(PresentationTest, SameSeedSameBattleHoweverItIsPresented) {
-  constexpr double kSeconds = 60;
+  constexpr double kSeconds = 60;  // an even number of frames: a 30 Hz frame runs two
   const Outcome reference = Run({"headless"}, kSeconds);
   ASSERT_GT(reference.kills, 20);
   ASSERT_GT(reference.gold, 0);
@@ -103,6 +111,9 @@ TEST_F(PresentationTest, SameSeedSameBattleHoweverItIsPresented) {
       {.name = "effects off", .effects = false},
       {.name = "no muzzle flashes", .muzzleFlashes = false},
       {.name = "drawn every frame", .drawn = true},
+      {.name = "windowed at 30 Hz", .drawn = true, .presentHz = 30},
+      {.name = "windowed at 60 Hz", .presentHz = 60},
+      {.name = "windowed at 144 Hz, effects off", .effects = false, .presentHz = 144},
   };
   for (const Presentation& p : variants) EXPECT_EQ(Run(p, kSeconds), reference) << p.name;
 }
