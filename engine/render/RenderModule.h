@@ -2,8 +2,9 @@
 // The renderer: a RuntimeModule whose Draw paints the frame on its screen — the main camera's
 // background, every world drawable (sprites, shapes, trails, particles, skeletons) sorted by sorting
 // layer, order in layer, depth and hierarchy, then every canvas on top (world drawables placed under a
-// canvas are not drawn: the canvas's tree is UI). It reads the scene and changes nothing; the app
-// presents the frame after the runtime's step.
+// canvas are not drawn: the canvas's tree is UI). It reads the scene and changes nothing, so it may run
+// once per presented frame rather than once per game frame: the windowed loop steps the game with the
+// draw pass skipped and calls Runtime::Draw() before presenting; screenshots draw in every Step.
 //
 // It owns the screen it draws on. Added by the app (windowed play, screenshots, benchmarks); a headless
 // run has none, and nothing in a scene needs it to exist.
