@@ -25,10 +25,10 @@
 //
 // Random sources. random() is the game's: every draw that decides how the game goes (hits, spawns,
 // rewards, timings) comes from it, and only those, so the seed and the inputs fix the game.
-// presentationRandom() serves looks and sounds (which clip plays, particle spreads, which muzzle
-// flash, where a notice floats): how often it is drawn may depend on settings, on the modules present
-// or on how often the frame is drawn, and none of its values may reach game state. Both are seeded
-// from the runtime's seed, on separate streams.
+// presentationRandom() serves looks and sounds (which clip of a sound plays, particle spreads, any
+// jitter that only changes the look): how often it is drawn may depend on settings, on the modules
+// present or on how often the frame is drawn, and none of its values may reach game state. Both are
+// seeded from the runtime's seed, on separate streams.
 #include <cstdint>
 #include <functional>
 #include <memory>

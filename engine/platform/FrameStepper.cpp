@@ -19,7 +19,7 @@ int FrameStepper::Add(double measuredSeconds) {
   if (measuredSeconds > 0) accumulator_ += measuredSeconds;
   const double due = std::floor((accumulator_ + kRounding) / step_);
   accumulator_ = std::max(0.0, accumulator_ - due * step_);
-  int steps = static_cast<int>(std::min(due, static_cast<double>(maxSteps_)));
+  const int steps = static_cast<int>(std::min(due, static_cast<double>(maxSteps_)));
   dropped_ += (due - steps) * step_;
   total_ += static_cast<uint64_t>(steps);
   return steps;
