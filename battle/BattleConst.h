@@ -31,6 +31,7 @@ struct BattleConst {
 
   // Firing.
   static constexpr double kDoubleShotSeconds = 0.1;  // between the two shots of a double shot
+  static constexpr float kFarTargetShare = 0.5f;     // beyond this share of the firing radius a target is far
   // Volleys due in one frame are all fired, so the rate holds at any frame length and speed; beyond
   // this many a frame the rest are dropped (a rate no table reaches: 16 × 60 volleys a real second).
   static constexpr int kMaxVolleysPerFrame = 16;

@@ -223,7 +223,7 @@ bool GamePlay::Fire() {
       StartRoutine(DoubleShot(engine::Ref<EnemyBase>(&e)));
     } else {
       const float dist = std::sqrt(targets[i].first);
-      GetBullet(e, dist > detectionRange / 2, false);
+      GetBullet(e, dist > detectionRange * BattleConst::kFarTargetShare, false);
     }
   }
   return true;

@@ -68,8 +68,6 @@ void UIGamePlay::Start() {
     profile.SetTimeScale(timeScaleX);
   }
   if (timeScaleX < HudConst::kMinSpeed) timeScaleX = HudConst::kMinSpeed;
-  // The in-battle price discount the upgrade rows charge.
-  if (GamePlay* gp = GamePlay::Instance()) dis = gp->Stats().Discount();
   SetTimeScaleGame();
   ShowBalances();
   started_ = true;
