@@ -1,5 +1,6 @@
 #include "battle/BDGame.h"
 
+#include "battle/HudConst.h"
 #include "battle/UIGamePlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -20,9 +21,11 @@ void BDGame::OnCloned(const engine::CloneMap& map) {
 void BDGame::OnBackKey() {
   UIGamePlay* hud = _uiGamePlay.Get();
   if (!hud) return;
-  if (Shown(listPopup, 0) || Shown(listPopup, 1)) {
+  bool gameEnded = false;
+  for (size_t panel : HudConst::kGameEndPanels) gameEnded = gameEnded || Shown(listPopup, panel);
+  if (gameEnded) {
     hud->BtnLoadLobby();
-  } else if (Shown(listPopup, 2)) {
+  } else if (Shown(listPopup, HudConst::kSettingsPanel)) {
     hud->CloseSetting();
   } else {
     hud->ShowSetting();

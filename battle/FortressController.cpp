@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleConst.h"
 #include "battle/BulletBase.h"
 #include "battle/GamePlay.h"
 #include "game/GameManager.h"
@@ -19,11 +20,12 @@ namespace idlefort {
 void FortressController::OnCloned(const engine::CloneMap& map) { skelGraphic = map.Map(skelGraphic); }
 
 std::string FortressController::SkinFor(int indexTower, int star) {
-  if (indexTower <= 0) return "Skin_Tower_1";
+  // The first tower has one skin whatever its stars.
+  if (indexTower <= 0) return std::string(KSConst::LIST_NAMESKIN_TOWER[0]);
   if (indexTower >= static_cast<int>(KSConst::LIST_NAMESKIN_TOWER.size())) return "";
-  // Stars are clamped to 0-3: a star beyond the art would name no skin at all.
-  star = std::clamp(star, 0, 3);
-  const char* suffix = star == 0 ? "_lv1" : (star == 3 ? "_lv3" : "_lv2");
+  // Stars are clamped: a star beyond the art would name no skin at all.
+  star = std::clamp(star, 0, BattleConst::kMaxStar);
+  const char* suffix = star == 0 ? "_lv1" : (star == BattleConst::kMaxStar ? "_lv3" : "_lv2");
   return std::string(KSConst::LIST_NAMESKIN_TOWER[static_cast<size_t>(indexTower)]) + suffix;
 }
 
@@ -58,7 +60,7 @@ void FortressController::SetAnim(const std::string& animName) {
 void FortressController::Update() {
   if (isAttack) return;
   count += static_cast<float>(engine::Time::deltaTime());
-  if (count >= 0.3f) isAttack = true;
+  if (count >= static_cast<float>(BattleConst::kAttackAnimSeconds)) isAttack = true;
 }
 
 void FortressController::OnTriggerEnter(engine::GameObject& other) {

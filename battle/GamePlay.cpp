@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "battle/BattleConst.h"
 #include "battle/Bomb.h"
 #include "battle/BulletBase.h"
 #include "battle/EnemyBase.h"
@@ -16,7 +17,6 @@
 #include "battle/BattleView.h"
 #include "game/GameManager.h"
 #include "core/KSConst.h"
-#include "core/KSHelper.h"
 #include "core/PoolerController.h"
 #include "data/DataEvent.h"
 #include "data/DataSystem.h"
@@ -34,7 +34,6 @@
 namespace idlefort {
 
 using GS = GameStats;
-using SL = StatsLab;
 
 GamePlay* GamePlay::Instance() {
   engine::Runtime* rt = engine::Runtime::Current();
@@ -43,7 +42,7 @@ GamePlay* GamePlay::Instance() {
 
 float GamePlay::FieldWidth() {
   GamePlay* gp = Instance();
-  return gp ? gp->screenSize : 10.0f;
+  return gp ? gp->screenSize : BattleConst::kDefaultFieldWidth;
 }
 
 void GamePlay::OnCreate() { runtime().SetInstance(this); }
@@ -63,18 +62,9 @@ void GamePlay::OnCloned(const engine::CloneMap& map) {
   for (auto& t : listTrap) t = map.Map(t);
 }
 
-bool GamePlay::Available(GameStats s) const {
-  if (!_data) return false;
-  const DataElement* row = _data->Data.Find(s);
-  if (!row) return false;
-  int count = 0;
-  switch (row->table) {
-    case ETable::Attack_Panel: count = _indexAttack; break;
-    case ETable::Hp_Panel: count = _indexHp; break;
-    case ETable::Gold_Panel: count = _indexGold; break;
-    case ETable::Sp_Panel: count = _indexSp; break;
-  }
-  return row->openLimit <= count;
+BattleStats GamePlay::Stats() const {
+  return BattleStats(_data, statsGame, StatsLabGame, dataGacha, {_indexAttack, _indexHp, _indexGold, _indexSp},
+                     {attackTowerBonus, speedTowerBonus, healthTowerBonus});
 }
 
 // --- start of a battle ------------------------------------------------------------------------------------
@@ -84,13 +74,13 @@ void GamePlay::Start() {
   GameProfile& profile = gm.Profile();
   DataSystem& tables = gm.Data();
 
-  // 1. Tower, its star suffix and its level bonuses. Stars above 3 are clamped (an empty suffix would
-  // name no shot template), and the level is clamped to the tower's table.
+  // 1. Tower, its star suffix and its level bonuses. Stars above the last are clamped (an empty suffix
+  // would name no shot template), and the level is clamped to the tower's table.
   indexTower = std::clamp(profile.GetSelectTower(), 0, EnumCount<ETower> - 1);
   const auto tower = static_cast<ETower>(indexTower);
   const TowerModel model = gm.Event().TowerData().GetModel(tower);
-  const int star = std::clamp(model.star, 0, 3);
-  stringLevelTower = star == 0 ? "_lv1" : (star == 3 ? "_lv3" : "_lv2");
+  const int star = std::clamp(model.star, 0, BattleConst::kMaxStar);
+  stringLevelTower = star == 0 ? "_lv1" : (star == BattleConst::kMaxStar ? "_lv3" : "_lv2");
   if (const auto* levels = tables.DataTower().DataStatsTower.Find(tower); levels && !levels->empty()) {
     const size_t level = static_cast<size_t>(std::clamp(model.indexLevelTower, 0, static_cast<int>(levels->size()) - 1));
     if (auto bonus = DataTower::ParseStats((*levels)[level])) {
@@ -120,14 +110,7 @@ void GamePlay::Start() {
 
   // 5. Lab values (equipment totals stay as set on this object: none until the gacha feeds them).
   gm.Player().GetPlayerLab();
-  const DataLab& lab = tables.DataLab();
-  for (int i = 0; i < EnumCount<StatsLab>; ++i) {
-    const auto s = static_cast<StatsLab>(i);
-    if (const DataElementLab* row = lab.Data.Find(s)) {
-      StatsLabGame[s] = KSHelper::AlgorithmGetStats(gm.Player().PlayerLab.player[s], row->startOutput,
-                                                    row->initialOutput, row->levelOutput);
-    }
-  }
+  StatsLabGame = BattleStats::LabValues(tables.DataLab(), gm.Player().PlayerLab.player);
   GetStatsPlayer(true);
 
   // 6.
@@ -141,37 +124,28 @@ void GamePlay::Start() {
 // --- stat model -------------------------------------------------------------------------------------------
 
 void GamePlay::GetStatsPlayer(bool isFirst) {
-  for (int i = 0; i < EnumCount<GameStats>; ++i) {
-    const auto s = static_cast<GameStats>(i);
-    const DataElement* row = _data ? _data->Data.Find(s) : nullptr;
-    statsGame[s] = row ? KSHelper::AlgorithmGetStats(_player.player[s], row->startOutput, row->initialOutput,
-                                                     row->levelOutput)
-                       : 0;
-  }
-  const float attack = G(GS::Attack) * Stat(GS::Attack) * (1 + Lab(SL::ATK_DMG) / 100) * (1 + attackTowerBonus / 100);
-  const float speed = G(GS::Attack_Speed) * Stat(GS::Attack_Speed) * (1 + Lab(SL::ATK_Speed_Added) / 100) *
-                      (1 + speedTowerBonus / 100);
-  const float hp = G(GS::Health) * Stat(GS::Health) * (1 + Lab(SL::Health) / 100) * (1 + healthTowerBonus / 100);
-  BattleView::SetText(attackStats.Get(), BattleView::Fixed(attack, 2));
-  BattleView::SetText(speedStats.Get(), BattleView::Fixed(speed, 2));
-  BattleView::SetText(hpStats.Get(), BattleView::Fixed(hp, 2));
+  if (_data) statsGame = BattleStats::Values(*_data, _player.player);
+  else statsGame = {};
+  const BattleStats stats = Stats();
+  BattleView::SetText(attackStats.Get(), BattleView::Fixed(stats.Attack(), 2));
+  BattleView::SetText(speedStats.Get(), BattleView::Fixed(stats.AttackSpeed(), 2));
+  BattleView::SetText(hpStats.Get(), BattleView::Fixed(stats.Health(), 2));
 
-  detectionRange = G(GS::Attack_Range) * (Stat(GS::Attack_Range) + Lab(SL::ATK_Range_Added)) * screenSize / 100;
-  if (auto* ring = maxShield.Get()) ring->SetCircle(std::max(0.05f, detectionRange - 0.1f), 48);
+  detectionRange = stats.Range(screenSize);
+  if (auto* ring = maxShield.Get()) {
+    ring->SetCircle(std::max(BattleConst::kMinShieldRing, detectionRange - BattleConst::kShieldRingInset),
+                    BattleConst::kShieldRingSegments);
+  }
   if (auto* image = rangeImage.Get()) image->transform().SetLocalScale(2 * detectionRange);
   SetupAttackSpeed();
   SetupFortress(isFirst);
   StartRoutine(ArmWeapons());
 }
 
-void GamePlay::SetupAttackSpeed() {
-  const float rate = G(GS::Attack_Speed) * Stat(GS::Attack_Speed) * (1 + Lab(SL::ATK_Speed_Added) / 100) *
-                     (1 + speedTowerBonus / 100);
-  fireRate = rate > 0 ? 1 / rate : 1e9f;
-}
+void GamePlay::SetupAttackSpeed() { fireRate = Stats().FireRate(); }
 
 engine::Routine GamePlay::ArmWeapons() {
-  co_await engine::WaitSeconds(0.5);
+  co_await engine::WaitSeconds(BattleConst::kArmSeconds);
   SetupShield();
   SetupSatellite(false);
   SetupBomb(false);
@@ -203,19 +177,30 @@ void GamePlay::Update() {
   // Regeneration starts whenever the fortress is hurt and no routine runs.
   if (hpFortress < hpFortressMax && !isGameOver && isRegenerationFortress) StartRoutine(Regeneration());
   if (isGameOver) return;
+  // Every volley that fell due in this frame's game time is fired, the remainder carried to the next
+  // frame. A timer already past due when the frame began was waiting for a target: its one volley
+  // restarts the period at the shot.
+  const bool waiting = fireTimer > fireRate;
   fireTimer += static_cast<float>(engine::Time::deltaTime());
-  if (fireTimer > fireRate) Fire();
+  for (int volleys = 0; fireTimer > fireRate; ++volleys) {
+    if (volleys == BattleConst::kMaxVolleysPerFrame) {
+      fireTimer = std::fmod(fireTimer, fireRate);
+      break;
+    }
+    if (!Fire()) break;
+    fireTimer = waiting ? 0 : fireTimer - fireRate;
+  }
 }
 
-void GamePlay::Fire() {
+bool GamePlay::Fire() {
   if (Available(GS::Multi_Shot_Chance)) {
     numberTarget = 1;
-    if (runtime().random().Range(0.0f, 100.0f) < Stat(GS::Multi_Shot_Chance) * G(GS::Multi_Shot_Chance)) {
-      numberTarget = static_cast<int>(Stat(GS::Multi_Shot_Target_Number) + Raw(GS::Multi_Shot_Target_Number));
+    if (runtime().random().Range(0.0f, 100.0f) < Stats().Scaled(GS::Multi_Shot_Chance)) {
+      numberTarget = Stats().MultiShotTargets();
     }
   }
   auto* world = runtime().GetModule<engine::PhysicsWorld>();
-  if (!world) return;
+  if (!world) return false;
   std::vector<std::pair<float, EnemyBase*>> targets;
   for (engine::Collider2D* c : world->OverlapCircleAll(_center, detectionRange, "Enemy")) {
     engine::GameObject& o = c->gameObject();
@@ -225,7 +210,7 @@ void GamePlay::Fire() {
     const engine::Vec2 d = o.transform().position().xy() - _center;
     targets.emplace_back(d.SqrLength(), e);
   }
-  if (targets.empty()) return;
+  if (targets.empty()) return false;
   std::sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   targets.erase(std::unique(targets.begin(), targets.end(),
                             [](const auto& a, const auto& b) { return a.second == b.second; }),
@@ -234,37 +219,34 @@ void GamePlay::Fire() {
   for (size_t i = 0; i < n; ++i) {
     EnemyBase& e = *targets[i].second;
     if (Available(GS::Double_Shot_Chance) &&
-        Stat(GS::Double_Shot_Chance) * G(GS::Double_Shot_Chance) > static_cast<float>(runtime().random().Range(0, 100))) {
+        Stats().Scaled(GS::Double_Shot_Chance) > static_cast<float>(runtime().random().Range(0, 100))) {
       StartRoutine(DoubleShot(engine::Ref<EnemyBase>(&e)));
     } else {
       const float dist = std::sqrt(targets[i].first);
-      GetBullet(e, dist > detectionRange / 2, false);
+      GetBullet(e, dist > detectionRange * BattleConst::kFarTargetShare, false);
     }
-    fireTimer = 0;
   }
+  return true;
 }
 
 engine::Routine GamePlay::DoubleShot(engine::Ref<EnemyBase> enemy) {
   if (EnemyBase* e = enemy.Get()) GetBullet(*e, false, true);
-  co_await engine::WaitSeconds(0.1);
+  co_await engine::WaitSeconds(BattleConst::kDoubleShotSeconds);
   if (EnemyBase* e = enemy.Get(); e && e->gameObject().activeInHierarchy()) GetBullet(*e, false, true);
 }
 
 float GamePlay::SetDamageAttack(bool isRangeDamageBonus, bool isDoubleShot, bool& isCritical) {
-  float d = G(GS::Attack) * Stat(GS::Attack) * (1 + Lab(SL::ATK_DMG) / 100) * (1 + attackTowerBonus / 100);
+  const BattleStats stats = Stats();
+  float d = stats.Attack();
   isCritical = false;
-  if (Available(GS::Critical_Shot_Chance) &&
-      runtime().random().Range(0.0f, 100.0f) < Stat(GS::Critical_Shot_Chance) * G(GS::Critical_Shot_Chance)) {
-    d = d * G(GS::Critical_Shot_Damage) * Stat(GS::Critical_Shot_Damage) * (1 + Lab(SL::Critical_DMG) / 100) / 100;
+  if (stats.Available(GS::Critical_Shot_Chance) &&
+      runtime().random().Range(0.0f, 100.0f) < stats.Scaled(GS::Critical_Shot_Chance)) {
+    d *= stats.CriticalFactor();
     isCritical = true;
   }
-  if (isRangeDamageBonus && Available(GS::Range_Damage_Bonus)) {
-    d = d * G(GS::Range_Damage_Bonus) * (Stat(GS::Range_Damage_Bonus) + 100) / 100;
-  }
-  if (Available(GS::Life_steal)) LifeSteal(d * Stat(GS::Life_steal) * G(GS::Life_steal));
-  if (isDoubleShot && Available(GS::Double_Shot_Damage_Percent)) {
-    d = d * G(GS::Double_Shot_Damage_Percent) * (Stat(GS::Double_Shot_Damage_Percent) + 100) / 100;
-  }
+  if (isRangeDamageBonus && stats.Available(GS::Range_Damage_Bonus)) d *= stats.RangeBonusFactor();
+  if (stats.Available(GS::Life_steal)) LifeSteal(d * stats.Scaled(GS::Life_steal));
+  if (isDoubleShot && stats.Available(GS::Double_Shot_Damage_Percent)) d *= stats.DoubleShotFactor();
   return d;
 }
 
@@ -291,17 +273,18 @@ void GamePlay::GetBullet(EnemyBase& enemy, bool isRangeDamageBonus, bool isDoubl
   shot->MoveBullet(enemy.transform().position());
 
   engine::Random& rng = runtime().random();
-  if (Available(GS::Stun_Chance) && rng.Range(0.0f, 100.0f) < Stat(GS::Stun_Chance) * G(GS::Stun_Chance)) {
+  const BattleStats stats = Stats();
+  if (stats.Available(GS::Stun_Chance) && rng.Range(0.0f, 100.0f) < stats.Scaled(GS::Stun_Chance)) {
     shot->isStun = true;
-    shot->timeStun = Stat(GS::Stun_Time) * G(GS::Stun_Time);
+    shot->timeStun = stats.Scaled(GS::Stun_Time);
   }
-  if (Available(GS::Knock_back_Chance) && rng.Range(0.0f, 100.0f) < Stat(GS::Knock_back_Chance) * G(GS::Knock_back_Chance)) {
+  if (stats.Available(GS::Knock_back_Chance) && rng.Range(0.0f, 100.0f) < stats.Scaled(GS::Knock_back_Chance)) {
     shot->isKnockback = true;
   }
-  if (Available(GS::Deadhit) && rng.Range(0.0f, 100.0f) < Stat(GS::Deadhit) * G(GS::Deadhit)) shot->isDeadhit = true;
-  if (Available(GS::Bounce_shot_chance) && rng.Range(0.0f, 100.0f) < Stat(GS::Bounce_shot_chance) * G(GS::Bounce_shot_chance)) {
-    shot->bounceShot = static_cast<int>(Stat(GS::Bounce_shot_target_number) + Raw(GS::Bounce_shot_target_number));
-    shot->damage *= G(GS::Bounce_shot_DMG) * (Stat(GS::Bounce_shot_DMG) + 100) / 100;
+  if (stats.Available(GS::Deadhit) && rng.Range(0.0f, 100.0f) < stats.Scaled(GS::Deadhit)) shot->isDeadhit = true;
+  if (stats.Available(GS::Bounce_shot_chance) && rng.Range(0.0f, 100.0f) < stats.Scaled(GS::Bounce_shot_chance)) {
+    shot->bounceShot = stats.BounceTargets();
+    shot->damage *= stats.BounceFactor();
   }
   if (auto* f = _fortressController.Get()) f->SetAnim("Attack");
 }
@@ -309,20 +292,21 @@ void GamePlay::GetBullet(EnemyBase& enemy, bool isRangeDamageBonus, bool isDoubl
 // --- waves ------------------------------------------------------------------------------------------------
 
 void GamePlay::RowForWave(int wave, int& row, int& increase) {
-  if (wave < 50) {
+  if (wave < BattleConst::kWaveRows) {
     row = wave;
     increase = 0;
     return;
   }
-  row = wave % 50;
-  if (row < 20) row += 20;
-  increase = wave - 49;
+  // Rows below kRepeatFromRow are the zone's opening; the cycle shifts them into the repeated part.
+  row = wave % BattleConst::kWaveRows;
+  if (row < BattleConst::kRepeatFromRow) row += BattleConst::kRepeatFromRow;
+  increase = wave - BattleConst::kLastRow;
 }
 
 float GamePlay::WaveMultiplier(int row, int increase) const {
-  const size_t index = static_cast<size_t>(increase > 0 ? 49 : row);
+  const size_t index = static_cast<size_t>(increase > 0 ? BattleConst::kLastRow : row);
   const float base = index < data.size() ? data[index].WaveIncrease : 1;
-  return 2.0f * static_cast<float>(increase) + base;
+  return BattleConst::kCycleIncrease * static_cast<float>(increase) + base;
 }
 
 void GamePlay::SetUpWave() {
@@ -353,7 +337,7 @@ void GamePlay::SetUpWave() {
     zone.bestPlayer = bestIndex;
     gm->Player().SaveZoneReward(gm->Zone, zone);
     BattleView::LogEvent("lv_td_" + std::to_string(gm->Zone + 1) + "_" + std::to_string(bestIndex));
-    if (bestIndex == 4 && gm->Zone == 0 && hud) hud->SetNotiWave();
+    if (bestIndex == BattleConst::kNoticeBestWave && gm->Zone == BattleConst::kNoticeZone && hud) hud->SetNotiWave();
   }
 
   const int n = row.enemyNub;
@@ -369,8 +353,17 @@ void GamePlay::SetUpWave() {
   if (!(hud && hud->isGameOver)) _ieEnemy = StartRoutine(GetEnemy(isBoss, r, increase));
 }
 
+bool GamePlay::WaitUntilGameTime::await_ready() const { return due <= engine::Time::time(); }
+
+void GamePlay::WaitUntilGameTime::await_suspend(engine::Routine::Handle h) const {
+  engine::WaitSeconds(due - engine::Time::time()).await_suspend(h);
+}
+
 engine::Routine GamePlay::GetEnemy(bool boss, int r, int increase) {
-  co_await engine::WaitSeconds((r == 0 && increase == 0) ? 0.0 : 5.0);
+  // Spawns are scheduled from the wave's start, so a late frame delays one spawn, never the rest.
+  const double wait = (r == 0 && increase == 0) ? 0.0 : BattleConst::kWaveStartSeconds;
+  double due = engine::Time::time() + wait;
+  co_await engine::WaitSeconds(wait);
   listEnemy.clear();
   const DataWaveElement row = data[static_cast<size_t>(r)];
   sumEnemyWave = row.enemyNub;
@@ -389,10 +382,12 @@ engine::Routine GamePlay::GetEnemy(bool boss, int r, int increase) {
       }
     }
     const float w = static_cast<size_t>(i) < delayEnemy.size() ? delayEnemy[static_cast<size_t>(i)] : 0;
-    co_await engine::WaitSeconds(sumDelayEnemy > 0 ? w * waveTime / sumDelayEnemy : 0);
+    due += sumDelayEnemy > 0 ? w * waveTime / sumDelayEnemy : 0;
+    co_await WaitUntilGameTime{due};
   }
   if (boss) {
-    const size_t kindIndex = runtime().random().Range(0, 2) == 0 ? 4 : 5;
+    const auto& kinds = BattleConst::kBossKinds;
+    const size_t kindIndex = kinds[static_cast<size_t>(runtime().random().Range(0, static_cast<int>(kinds.size())))];
     if (kindIndex < _dataEnemy.size()) {
       const DataEnemyElement& kind = _dataEnemy[kindIndex];
       if (auto it = prefabEnemy.find(kind.type); it != prefabEnemy.end() && it->second) {
@@ -411,16 +406,15 @@ void GamePlay::InstantiteEnemy(EnemyBase& prefab, const DataEnemyElement& kind, 
   if (SetSpineEnemy* look = e->look()) look->SetSpine(kind);
   e->SetupStats(kind, boss, WaveMultiplier(r, increase));
   if (prefab.poolingKey == "Enemy_Merge") e->merge = 1;
-  if (Available(GS::Slow_Power) &&
-      runtime().random().Range(0.0f, 100.0f) < Stat(GS::Slow_Chance) * G(GS::Slow_Chance)) {
-    e->speed *= std::max(0.0f, (100 - Stat(GS::Slow_Power) * G(GS::Slow_Power)) / 100);
+  if (Available(GS::Slow_Power) && runtime().random().Range(0.0f, 100.0f) < Stats().Scaled(GS::Slow_Chance)) {
+    e->speed *= std::max(0.0f, (100 - Stats().Scaled(GS::Slow_Power)) / 100);
   }
   float dx = 0, dy = 0;
   runtime().random().InsideUnitCircle(dx, dy);
   engine::Vec2 dir = engine::Vec2(dx, dy);
-  dir = dir.Length() < 0.00001f ? engine::Vec2{} : dir.Normalized();
+  dir = dir.Length() < BattleConst::kMinDirection ? engine::Vec2{} : dir.Normalized();
   const engine::Vec3 centre = fortress ? fortress->transform().position() : engine::Vec3{};
-  const float distance = screenSize / 2 + 0.5f;
+  const float distance = screenSize / 2 + BattleConst::kSpawnMargin;
   e->gameObject().SetParent(parent.Get(), false);
   e->transform().SetLocalScale(1);
   e->transform().SetPosition({centre.x + dir.x * distance, centre.y + dir.y * distance, centre.z});
@@ -435,12 +429,11 @@ void GamePlay::UpdatePercent() {
   UIGamePlay* hud = UIGamePlay::Instance();
   enemyKill += 1;
   BattleView::CountKill(gm->Profile());
-  if (enemyKill % 100 == 0 && Available(GS::Gold_Bonus_each_100_kills) && hud) {
-    const float bonus = std::ceil(Stat(GS::Gold_Bonus_each_100_kills) * G(GS::Gold_Bonus_each_100_kills) *
-                                  (1 + Lab(SL::Coin_Bonus_per_100_coins) / 100));
-    hud->Gold_Bonus_each_100_kills(static_cast<int>(bonus));
+  const BattleStats stats = Stats();
+  if (enemyKill % BattleConst::kGoldKills == 0 && stats.Available(GS::Gold_Bonus_each_100_kills) && hud) {
+    hud->Gold_Bonus_each_100_kills(stats.GoldEach100Kills());
   }
-  if (enemyKill % 50 == 0 && hud) hud->Coin_Bonus_each_50_Kills();
+  if (enemyKill % BattleConst::kBrainKills == 0 && hud) hud->Coin_Bonus_each_50_Kills();
   if (sumEnemyWave > 0) {
     BattleView::SetFill(percentWave.Get(),
                         static_cast<float>(sumEnemyWave - enemyDie - 1) / static_cast<float>(sumEnemyWave));
@@ -448,9 +441,8 @@ void GamePlay::UpdatePercent() {
   enemyDie += 1;
   if (enemyDie < sumEnemyWave) return;
 
-  if (isBoss && Available(GS::Gold_Bonus_after_Boss_Killed) && hud) {
-    hud->Gold_Bonus_after_Boss_Killed(
-        static_cast<int>(Stat(GS::Gold_Bonus_after_Boss_Killed) * G(GS::Gold_Bonus_after_Boss_Killed)));
+  if (isBoss && stats.Available(GS::Gold_Bonus_after_Boss_Killed) && hud) {
+    hud->Gold_Bonus_after_Boss_Killed(stats.GoldAfterBoss());
   }
   enemyDie = 0;
   indexWave += 1;
@@ -468,10 +460,7 @@ void GamePlay::UpdatePercent() {
   } else {
     SetUpWave();
   }
-  if (Available(GS::Gold_Bonus_each_wave) && hud) {
-    const int bonus = static_cast<int>(Stat(GS::Gold_Bonus_each_wave) * G(GS::Gold_Bonus_each_wave));
-    if (bonus > 0) hud->BonusEachWave(bonus);
-  }
+  if (const int bonus = stats.GoldEachWave(); bonus > 0 && hud) hud->BonusEachWave(bonus);
   BattleView::SetFill(percentWave.Get(), 1);
 }
 
@@ -530,9 +519,10 @@ void GamePlay::SetupSatellite(bool isUpdate) {
   (void)isUpdate;
   SateLlite* prefab = satellite.Get();
   if (!prefab) return;
-  const float target = Stat(GS::Number_of_satellites) + std::floor(Raw(GS::Number_of_satellites));
-  const float damage = Stat(GS::Satellite_DMG) * G(GS::Satellite_DMG);
-  const float stun = Stat(GS::Time_stun_due_to_satellite) + std::floor(Raw(GS::Time_stun_due_to_satellite));
+  const BattleStats stats = Stats();
+  const float target = stats.SatelliteCount();
+  const float damage = stats.Scaled(GS::Satellite_DMG);
+  const float stun = stats.SatelliteStun();
   const int add = Missing(target, countSatellite);
   for (int i = 0; i < add; ++i) {
     SateLlite* s = SpawnAtFortress(*prefab);
@@ -552,8 +542,8 @@ void GamePlay::SetupBomb(bool isExplosive) {
   const int add = Missing(Stat(GS::Number_of_Bomb), countBomb);
   for (int i = 0; i < add; ++i) {
     Bomb* b = SpawnAtFortress(*prefab);
-    b->damage = Stat(GS::Bomb_Damage) * G(GS::Bomb_Damage);
-    b->area = Stat(GS::Bomb_Area) * G(GS::Bomb_Area);
+    b->damage = Stats().Scaled(GS::Bomb_Damage);
+    b->area = Stats().Scaled(GS::Bomb_Area);
     b->MoveBomb(Stat(GS::Attack_Range), false);
     countBomb += 1;
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "data/BattleStats.h"
 #include "data/PlayerRecords.h"
 #include "data/StatTables.h"
 #include "data/WaveTables.h"
@@ -46,11 +47,11 @@ class GetDataGacha;
 class GamePlay : public engine::Cloneable<GamePlay> {
 public:
   static GamePlay* Instance();
-  // The visible width of the current battlefield (screenSize); 10 when no battle controller exists
-  // (tools and tests that build a weapon on its own).
+  // The visible width of the current battlefield (screenSize); BattleConst::kDefaultFieldWidth when no
+  // battle controller exists (tools and tests that build a weapon on its own).
   static float FieldWidth();
 
-  // --- the stat model
+  // --- the stat model: these fields are its inputs and values; Stats() derives the rest (BattleStats)
   EnumMap<GameStats, float> statsGame{};
   EnumMap<StatsLab, float> StatsLabGame{};
   InfoPlayer _player;
@@ -78,7 +79,10 @@ public:
   engine::RoutineHandle _ieEnemy;
 
   // --- firing
-  float fireRate = 1;
+  float fireRate = 1;   // seconds between volleys
+  // Game seconds since the last volley fell due. A volley carries the remainder over, so the rate holds
+  // at any frame length and speed; past fireRate with no target in range it keeps growing, and the
+  // first target to enter is shot at once (the period then restarts at that shot).
   float fireTimer = 0;
   float detectionRange = 0;
   int numberTarget = 1;
@@ -134,13 +138,16 @@ public:
   void SetUpWave();
   void Load();  // debug wave jump from editWave
 
-  // The equipment multiplier G(s) and the raw equipment total.
-  float G(GameStats s) const { return (dataGacha[s] + 100) / 100; }
-  float Raw(GameStats s) const { return dataGacha[s]; }
+  // The stat model over this battle's values, equipment, panel counts and tower bonus (a view: use it
+  // within a call).
+  BattleStats Stats() const;
+  // Shorthands of Stats(): the equipment multiplier G(s), the raw equipment total, a stat, a lab value,
+  // and whether row s is available (its openLimit at most its panel's unlock count).
+  float G(GameStats s) const { return Stats().G(s); }
+  float Raw(GameStats s) const { return Stats().Raw(s); }
   float Stat(GameStats s) const { return statsGame[s]; }
   float Lab(StatsLab s) const { return StatsLabGame[s]; }
-  // Row s is available when its openLimit is at most the unlock count of its panel.
-  bool Available(GameStats s) const;
+  bool Available(GameStats s) const { return Stats().Available(s); }
 
   // --- fortress (GamePlayFortress.cpp)
   int UpdateHealth(float damageEnemy);
@@ -171,7 +178,8 @@ public:
   void OnCloned(const engine::CloneMap& map) override;
 
 private:
-  void Fire();
+  // Fires one volley at the nearest targets in range; false when there was none.
+  bool Fire();
   void GetBullet(EnemyBase& enemy, bool isRangeDamageBonus, bool isDoubleShot);
   engine::Routine DoubleShot(engine::Ref<EnemyBase> enemy);
   engine::Routine GetEnemy(bool boss, int r, int increase);
@@ -181,6 +189,15 @@ private:
   template <class T>
   T* SpawnAtFortress(T& prefab);
   engine::Routine ShieldRespawn();
+  // Waits until game time `due`, or not at all when it has passed: a routine that steps its own due
+  // time by its period catches up on every step that fell due during a long frame (or a fast battle
+  // speed) instead of losing the rest of the frame at each step.
+  struct WaitUntilGameTime {
+    double due;
+    bool await_ready() const;
+    void await_suspend(engine::Routine::Handle h) const;
+    void await_resume() const noexcept {}
+  };
   engine::Routine Regeneration();
   void RefreshHealthView();
   float ReadPercent(GameStats s) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleConst.h"
 #include "battle/BattleView.h"
 #include "battle/GamePlay.h"
 #include "battle/UIGamePlay.h"
@@ -15,7 +16,6 @@
 namespace idlefort {
 
 using GS = GameStats;
-using SL = StatsLab;
 
 void GamePlay::RefreshHealthView() {
   BattleView::SetText(textHp.Get(), BattleView::Whole(hpFortress) + "/" + BattleView::Whole(hpFortressMax));
@@ -27,18 +27,19 @@ void GamePlay::SetupPercentFortress() {
 }
 
 void GamePlay::SetupFortress(bool isFirst) {
-  const float max = G(GS::Health) * Stat(GS::Health) * (1 + Lab(SL::Health) / 100) * (1 + healthTowerBonus / 100);
-  if (isFirst || hpFortressMax - hpFortress < 1) hpFortress = max;
+  const float max = Stats().Health();
+  if (isFirst || hpFortressMax - hpFortress < BattleConst::kFullMargin) hpFortress = max;
   hpFortressMax = max;
   RefreshHealthView();
 }
 
 int GamePlay::UpdateHealth(float d) {
   engine::Random& rng = runtime().random();
-  if (Available(GS::Dodge_Chance) && rng.Range(0.0f, 100.0f) < Stat(GS::Dodge_Chance) * G(GS::Dodge_Chance)) return 1;
-  if (Available(GS::Damage_Resistance)) {
+  const BattleStats stats = Stats();
+  if (stats.Available(GS::Dodge_Chance) && rng.Range(0.0f, 100.0f) < stats.Scaled(GS::Dodge_Chance)) return 1;
+  if (stats.Available(GS::Damage_Resistance)) {
     // A resistance of 100 % or more blocks the strike; it never heals.
-    d *= std::max(0.0f, (100 - Stat(GS::Damage_Resistance) * G(GS::Damage_Resistance)) / 100);
+    d *= std::max(0.0f, (100 - stats.Scaled(GS::Damage_Resistance)) / 100);
   }
   if (immortal) return 0;
   if (auto* s = shield.Get(); s && s->activeSelf()) {
@@ -51,7 +52,9 @@ int GamePlay::UpdateHealth(float d) {
       d -= shieldHp;
     }
   }
-  if (GameManager* gm = GameManager::Instance(); gm && gm->Profile().GetVibrate()) engine::Vibration::Vibrate(500);
+  if (GameManager* gm = GameManager::Instance(); gm && gm->Profile().GetVibrate()) {
+    engine::Vibration::Vibrate(BattleConst::kStrikeVibrationMs);
+  }
   if (d > 0) hpFortress -= d;
   if (hpFortress <= 0) {
     hpFortress = 0;
@@ -66,9 +69,10 @@ int GamePlay::UpdateHealth(float d) {
 }
 
 float GamePlay::DamageReturn(float attack) {
-  if (!Available(GS::Damage_Return_Chance)) return 0;
-  if (runtime().random().Range(0.0f, 100.0f) < Stat(GS::Damage_Return_Chance) * G(GS::Damage_Return_Chance)) {
-    return Stat(GS::Damage_Return) * attack * G(GS::Damage_Return);
+  const BattleStats stats = Stats();
+  if (!stats.Available(GS::Damage_Return_Chance)) return 0;
+  if (runtime().random().Range(0.0f, 100.0f) < stats.Scaled(GS::Damage_Return_Chance)) {
+    return stats.Scaled(GS::Damage_Return) * attack;
   }
   return 0;
 }
@@ -79,32 +83,36 @@ void GamePlay::LifeSteal(float z) {
 }
 
 void GamePlay::SetupShield() {
-  if (!Available(GS::Shield_Hp)) return;
-  const float v = Stat(GS::Shield_Hp) * G(GS::Shield_Hp);
-  if (v > 0) {
+  if (const float v = Stats().ShieldPoints(); v > 0) {
     if (auto* s = shield.Get()) s->SetActive(true);
     shieldHp = v;
   }
 }
 
 engine::Routine GamePlay::ShieldRespawn() {
-  co_await engine::WaitSeconds(Stat(GS::Shield_Spawn_Time) * G(GS::Shield_Spawn_Time));
+  co_await engine::WaitSeconds(Stats().Scaled(GS::Shield_Spawn_Time));
   if (Available(GS::Shield_Hp) && !isGameOver) SetupShield();
 }
 
 engine::Routine GamePlay::Regeneration() {
   isRegenerationFortress = false;
+  // Each step is due one period after the one before, not after the frame that ran it, so every point
+  // that fell due in a frame is added in that frame: the rate holds at any frame length and speed.
+  double due = engine::Time::time();
   while (hpFortress < hpFortressMax && !isGameOver) {
-    // The rate is read at every step, so an upgrade bought meanwhile takes effect at once, and a rate of
-    // 0 waits frame by frame for one instead of for ever.
-    const float rate = G(GS::Regeneration) * Stat(GS::Regeneration) * (1 + Lab(SL::Health_Regen) / 100);
+    // The rate is read at every step, so an upgrade bought meanwhile takes effect from the next step,
+    // and a rate of 0 waits frame by frame for one instead of for ever.
+    const float rate = Stats().RegenerationRate();
     if (rate <= 0) {
       co_await engine::NextFrame{};
+      due = engine::Time::time();
       continue;
     }
-    hpFortress += 1;
+    hpFortress += BattleConst::kRegenerationPoint;
+    due += 1.0 / rate;
+    if (due <= engine::Time::time()) continue;  // the next point fell due in this frame too
     RefreshHealthView();
-    co_await engine::WaitSeconds(1.0 / rate);
+    co_await WaitUntilGameTime{due};
   }
   if (isGameOver) {
     hpFortress = 0;
@@ -119,10 +127,11 @@ engine::Routine GamePlay::Regeneration() {
 void GamePlay::HealthEnemyToxic(float damage) { StartRoutine(ToxicBite(damage)); }
 
 engine::Routine GamePlay::ToxicBite(float damage) {
-  const float step = damage / 10;
+  const float step = damage / BattleConst::kToxicTicks;
   if (step <= 0) co_return;
   int ticks = 0;
-  while (damage > 0 && ticks < 10) {  // ten ticks of a tenth; the count guards against rounding
+  double due = engine::Time::time();
+  while (damage > 0 && ticks < BattleConst::kToxicTicks) {  // the count guards against rounding
     ++ticks;
     damage -= step;
     hpFortress -= step;
@@ -132,7 +141,8 @@ engine::Routine GamePlay::ToxicBite(float damage) {
       if (auto* hud = UIGamePlay::Instance()) hud->ShowPopup();
     }
     RefreshHealthView();
-    co_await engine::WaitSeconds(1);
+    due += BattleConst::kToxicTickSeconds;
+    co_await WaitUntilGameTime{due};
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "battle/BattleView.h"
 #include "battle/GamePlay.h"
+#include "battle/HudConst.h"
 #include "battle/TextDamage.h"
 #include "core/Const.h"
 #include "game/GameManager.h"
@@ -52,28 +53,29 @@ void UIGamePlay::OnCloned(const engine::CloneMap& map) {
 }
 
 void UIGamePlay::Start() {
-  // Purse set-up: 70 brains plus the lab's start bonus; the lasting balances from the profile.
-  sliver = static_cast<int>(LabValue(SL::Start_Coin_Added) + 70);
+  // Purse set-up: the starting brains plus the lab's start bonus; the lasting balances from the profile.
+  sliver = static_cast<int>(LabValue(SL::Start_Coin_Added) + HudConst::kStartBrains);
   GameProfile& profile = Profile();
   gold = static_cast<float>(profile.GetGold());
   crystal = profile.GetCrystal();
   poison = profile.GetPoison();
   stoneValue = GameManager::Instance()->Store().GetInt(Const::STONE, 0);
   // Speed: the lab's Game_Speed is the highest step.
-  maxScaleSpeed = std::max(1.0f, LabValue(SL::Game_Speed));
+  maxScaleSpeed = std::max(HudConst::kMinSpeed, LabValue(SL::Game_Speed));
   timeScaleX = profile.GetTimeScale();
   if (timeScaleX > maxScaleSpeed) {
     timeScaleX = maxScaleSpeed;
     profile.SetTimeScale(timeScaleX);
   }
-  if (timeScaleX < 1) timeScaleX = 1;
+  if (timeScaleX < HudConst::kMinSpeed) timeScaleX = HudConst::kMinSpeed;
   SetTimeScaleGame();
   ShowBalances();
   started_ = true;
 }
 
 double UIGamePlay::TimeScaleFor(float step) {
-  return step <= 2 ? static_cast<double>(step) : 2.0 + (static_cast<double>(step) - 2.0) * 2.0 * 0.2;
+  const double s = static_cast<double>(step);
+  return s <= HudConst::kFullSpeedUpTo ? s : HudConst::kFullSpeedUpTo + (s - HudConst::kFullSpeedUpTo) * HudConst::kSpeedGainAbove;
 }
 
 void UIGamePlay::SetTimeScaleGame() {
@@ -83,14 +85,14 @@ void UIGamePlay::SetTimeScaleGame() {
 
 void UIGamePlay::BtnTimeScaleIncrease() {
   if (timeScaleX >= maxScaleSpeed) return;  // the speed-bonus offer comes with the HUD's panels
-  timeScaleX += 0.5f;
+  timeScaleX += HudConst::kSpeedStep;
   SetTimeScaleGame();
   Profile().SetTimeScale(timeScaleX);
 }
 
 void UIGamePlay::BtnTimeScaleReduce() {
-  if (timeScaleX <= 1) return;
-  timeScaleX -= 0.5f;
+  if (timeScaleX <= HudConst::kMinSpeed) return;
+  timeScaleX -= HudConst::kSpeedStep;
   SetTimeScaleGame();
   Profile().SetTimeScale(timeScaleX);
 }
@@ -106,7 +108,7 @@ void UIGamePlay::CloseSetting() {
 }
 
 void UIGamePlay::BtnLoadLobby() {
-  if (GameManager* gm = GameManager::Instance()) gm->Zone = 1;
+  if (GameManager* gm = GameManager::Instance()) gm->Zone = HudConst::kZoneOnLeaving;
   // Until the lobby exists its way home starts a new battle.
   SceneLoadingManager::LeaveScene(SceneLoadingManager::StartScene(), {.killTweens = true, .resetTimeScale = true});
 }
@@ -124,15 +126,15 @@ void UIGamePlay::ShowBalances() {
 void UIGamePlay::UpdateAsset(int tempSliver, float tempGold, engine::Vec3 position) {
   (void)position;  // the death mark and the fly-in icons come with the HUD's effects
   sliverBonus += tempSliver;
-  if (sliverBonus > 0 && sliverBonus % 100 == 0) {
+  if (sliverBonus > 0 && sliverBonus % HudConst::kBrainBonusEvery == 0) {
     sliver = static_cast<int>(static_cast<float>(sliver) * (1 + LabValue(SL::Coin_Bonus_per_100_coins) / 100));
   }
   GamePlay* gp = GamePlay::Instance();
-  const int earned = tempSliver + (gp ? gp->indexWave / 10 : 0);
+  const int earned = tempSliver + (gp ? gp->indexWave / HudConst::kWavesPerExtraBrain : 0);
   sliver += earned;
   sliverWave += earned;
   engine::Random& rng = runtime().random();
-  if (rng.Range(0, 100) < 70) {
+  if (rng.Range(0, 100) < HudConst::kGoldChance) {
     const float g = (1 + LabValue(SL::Gold_Bonus) / 100) * tempGold * static_cast<float>(skillGold);
     gold += g;
     const int whole = static_cast<int>(g);
@@ -140,7 +142,7 @@ void UIGamePlay::UpdateAsset(int tempSliver, float tempGold, engine::Vec3 positi
     goldEndGame += whole;
     Profile().AddGold(whole);
   }
-  if (rng.Range(0, 100) <= 2) {
+  if (rng.Range(0, 100) < HudConst::kStoneChance) {
     engine::PrefStore& store = GameManager::Instance()->Store();
     store.SetInt(Const::STONE, store.GetInt(Const::STONE, 0) + 1);
     stoneValue = store.GetInt(Const::STONE, 0);
@@ -149,7 +151,7 @@ void UIGamePlay::UpdateAsset(int tempSliver, float tempGold, engine::Vec3 positi
 }
 
 void UIGamePlay::EndWave() {
-  const int p = runtime().random().Range(1, 3);
+  const int p = runtime().random().Range(HudConst::kWavePoisonMin, HudConst::kWavePoisonMax + 1);
   poison += p;
   poisonEndGame += p;
   Profile().AddPoison(p);
@@ -202,7 +204,7 @@ void UIGamePlay::ResetValueWave() {
 void UIGamePlay::SetRewardBoss() {
   runtime().SetTimeScale(1);
   bossRewardRunning = true;
-  countDown = 10;
+  countDown = HudConst::kBossRewardSeconds;
 }
 
 void UIGamePlay::Update() {
@@ -239,7 +241,7 @@ void UIGamePlay::ShowPopup() {
 }
 
 engine::Routine UIGamePlay::RearmFall() {
-  co_await engine::WaitSeconds(5);
+  co_await engine::WaitSeconds(HudConst::kFallRearmSeconds);
   isShowPopup = true;
 }
 
@@ -255,18 +257,18 @@ void UIGamePlay::GetTextDamage(engine::Vec3 pos, const std::string& textD, int i
     if (!t) return;
     TextDamage* copy = GameManager::Instance()->Pooler().Spawn(*t);
     copy->InitText(BattleView::Translate("kill"));
-    copy->transform().SetPosition(pos + engine::Vec3{0, 0.25f, 0});
-    copy->transform().SetLocalScale(0.75f);
-    HideTextLater(*copy, 1.0);
+    copy->transform().SetPosition(pos + engine::Vec3{0, HudConst::kTextRise, 0});
+    copy->transform().SetLocalScale(HudConst::kTextScale);
+    HideTextLater(*copy, HudConst::kDamageTextSeconds);
     return;
   }
   TextDamage* tpl = (isDead == 1 ? textYellow : textRed).Get();
   if (!tpl) return;
   TextDamage* copy = GameManager::Instance()->Pooler().Spawn(*tpl);
-  copy->transform().SetLocalScale(0.75f);
+  copy->transform().SetLocalScale(HudConst::kTextScale);
   copy->InitText("-" + textD);
-  copy->transform().SetPosition(pos + engine::Vec3{0, 0.25f, 0});
-  HideTextLater(*copy, 1.0);
+  copy->transform().SetPosition(pos + engine::Vec3{0, HudConst::kTextRise, 0});
+  HideTextLater(*copy, HudConst::kDamageTextSeconds);
 }
 
 void UIGamePlay::HideTextLater(TextDamage& text, double seconds) {
@@ -280,15 +282,16 @@ void UIGamePlay::GetTextAnim(const std::string& key, int value, TextDamage* pool
   std::string text = BattleView::Translate(key);
   if (value > 0) text = BattleView::FormatOne(text, value);
   copy->InitText(text);
-  double delay = 2, duration = 0.25;
+  double delay = HudConst::kNoticeDelaySeconds, duration = HudConst::kNoticeShrinkSeconds;
   if (target) {
-    copy->transform().SetLocalScale(0.75f);
-    copy->transform().SetPosition(target->transform().position() + engine::Vec3{0, 0.4f, 0});
+    copy->transform().SetLocalScale(HudConst::kTextScale);
+    copy->transform().SetPosition(target->transform().position() + engine::Vec3{0, HudConst::kTargetTextRise, 0});
   } else {
-    // Notices stack in the upper part of the field, one of ten anchors.
-    const int anchor = runtime().presentationRandom().Range(0, 10);
-    copy->transform().SetLocalScale(1.65f);
-    copy->transform().SetPosition({-2.0f + 0.45f * static_cast<float>(anchor), 3.2f + 0.25f * static_cast<float>(anchor % 3), 0});
+    // Notices stack in the upper part of the field, on one of the anchors.
+    const int anchor = runtime().presentationRandom().Range(0, HudConst::kNoticeAnchors);
+    copy->transform().SetLocalScale(HudConst::kNoticeScale);
+    copy->transform().SetPosition({HudConst::kNoticeLeft + HudConst::kNoticeStepX * static_cast<float>(anchor),
+                                   HudConst::kNoticeBottom + HudConst::kNoticeStepY * static_cast<float>(anchor % HudConst::kNoticeRows), 0});
     delay *= runtime().timeScale();
     duration *= runtime().timeScale();
   }
