@@ -29,6 +29,10 @@ std::string UsageText() {
          "                       to FILE as a PNG\n"
          "  --until-wave N       with --screenshot of the battle: play headless up to wave N first\n"
          "  --assets DIR         read the game's assets from DIR\n"
+         "  --play-script FILE   play a scripted session (tests/scripts/); exits 1 naming the failed line.\n"
+         "                       Offscreen with --headless or --screenshot-dir, else in the window\n"
+         "  --screenshot-dir DIR where the script's screenshots go (default: the current folder)\n"
+         "  --open NAME          open a screen or dialog by name once the start scene is loaded\n"
          "  --help               show this text\n"
          "  --version            show the version\n";
 }
@@ -85,12 +89,20 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       }
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return r;
+    } else if (a == "--play-script") {
+      if (!value(o.playScript)) return r;
+    } else if (a == "--screenshot-dir") {
+      if (!value(o.screenshotDir)) return r;
+    } else if (a == "--open") {
+      if (!value(o.open)) return r;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;
     }
   }
-  if (o.headless && o.frames < 0) r.error = "--headless needs --frames N";
+  if (!o.playScript.empty() && !o.screenshot.empty()) r.error = "--play-script takes its screenshots itself: leave out --screenshot";
+  else if (!o.screenshotDir.empty() && o.playScript.empty()) r.error = "--screenshot-dir goes with --play-script";
+  else if (o.headless && o.frames < 0 && o.playScript.empty()) r.error = "--headless needs --frames N";
   else if (o.headless && !o.screenshot.empty()) r.error = "--headless draws nothing: leave out --screenshot";
   else if (!o.screenshot.empty() && o.frames == 0) r.error = "--screenshot needs at least one frame";
   return r;

@@ -19,6 +19,9 @@ struct Options {
   std::string screenshot;  // write the last frame as a PNG
   int untilWave = 0;       // before a screenshot, play the battle headless until this wave (1-based)
   std::string assetsDir;
+  std::string playScript;     // play this script (a player's session) and exit with its outcome
+  std::string screenshotDir;  // where the script's screenshots go (default: the current folder)
+  std::string open;           // after the start scene loads, open the screen of this name
 };
 
 struct ParseResult {

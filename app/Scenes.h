@@ -12,5 +12,7 @@ constexpr int kGallerySceneIndex = 90;
 // Registers every scene the build has: the battle (1) and the gallery. The lobby (0), the candy mode
 // (2) and the Valentine mode (3) join as they are built.
 void RegisterScenes(engine::SceneManager& scenes);
+// Registers the screens and dialogs that open by name (--open NAME, play scripts): "quit", ...
+void RegisterScreens();
 
 }  // namespace idlefort::app

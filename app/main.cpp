@@ -23,6 +23,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/App.h"
+#include "engine/platform/PlayScript.h"
+#include "game/ScreenDirectory.h"
 
 namespace {
 
@@ -63,6 +65,15 @@ bool Prepare(engine::Runtime& rt, const idlefort::app::Options& o) {
     return false;
   }
   rt.scenes().LoadNow(o.scene);
+  idlefort::app::RegisterScreens();
+  if (!o.open.empty()) {
+    rt.Step(engine::Clock::kFrameSeconds);  // the scene starts before a dialog opens over it
+    std::string error;
+    if (!idlefort::ScreenDirectory::Open(rt, o.open, error)) {
+      std::fprintf(stderr, "idlefort: --open %s: %s\n", o.open.c_str(), error.c_str());
+      return false;
+    }
+  }
   return true;
 }
 
@@ -109,6 +120,33 @@ int RunScreenshot(const idlefort::app::Options& o) {
   return 0;
 }
 
+// Plays a scripted session: offscreen with --headless or --screenshot-dir, else in the window. Exit 0
+// when the script ends or quits, 1 (and the failed line) otherwise.
+int RunPlayScript(const idlefort::app::Options& o) {
+  std::string error;
+  auto script = engine::PlayScript::Load(o.playScript, error);
+  if (!script) {
+    std::fprintf(stderr, "idlefort: %s\n", error.c_str());
+    return 2;
+  }
+  auto save = OpenSave(o);
+  if (!save) return 1;
+  engine::Runtime rt(SeedOf(o));
+  const bool windowed = !o.headless && o.screenshotDir.empty();
+  if (windowed) engine::Audio::Get().SetDevice(engine::OpenAudioDevice());
+  if (!Prepare(rt, o)) return 2;
+  engine::PlayScriptRunner runner(*script, o.screenshotDir);
+  runner.SetOpenHook([](engine::Runtime& r, const std::string& name, std::string& why) {
+    return idlefort::ScreenDirectory::Open(r, name, why);
+  });
+  if (engine::App::Play(rt, runner, windowed) == static_cast<int>(engine::PlayScriptRunner::Status::Failed)) {
+    std::fprintf(stderr, "idlefort: %s\n", runner.failure().empty() ? "no screen could be opened" : runner.failure().c_str());
+    return 1;
+  }
+  std::printf("idlefort: played %s (%d frames)\n", o.playScript.c_str(), runner.framesPlayed());
+  return 0;
+}
+
 int RunWindowed(const idlefort::app::Options& o) {
   auto save = OpenSave(o);
   if (!save) return 1;
@@ -142,6 +180,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!o.assetsDir.empty()) engine::Assets::SetRoot(o.assetsDir);
+  if (!o.playScript.empty()) return RunPlayScript(o);
   if (o.headless) return RunHeadless(o);
   if (!o.screenshot.empty()) return RunScreenshot(o);
   return RunWindowed(o);

@@ -10,6 +10,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
+#include "engine/platform/PlayScript.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderModule.h"
 
@@ -157,6 +158,43 @@ int App::Run(Runtime& rt, const AppConfig& config) {
   }
   SetPaused(rt, st, true);  // last chance to save before the process ends
   return 0;
+}
+
+int App::Play(Runtime& rt, PlayScriptRunner& runner, bool windowed) {
+  ScreenConfig sc;
+  if (!windowed) {
+    sc.mode = ScreenMode::Offscreen;
+    sc.width = Screen::kCanvasWidth;
+    sc.height = Screen::kCanvasHeight;
+  }
+  RenderModule* render = Presentation(rt, sc);
+  if (!render) return static_cast<int>(PlayScriptRunner::Status::Failed);
+  Screen& screen = render->screen();
+  runner.SetScreenshotHook([&rt, &screen](const std::filesystem::path& file) {
+    rt.Draw();  // the frame as it stands, drawn again into the back buffer
+    return screen.SavePng(file);
+  });
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  LoopState st;
+  while (runner.BeforeFrame(rt) == PlayScriptRunner::Status::Running) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    if (windowed) {
+      while (SDL_PollEvent(&e)) HandleEvent(e, rt, screen, st);  // the script's input, not the viewer's
+      if (st.quit) break;
+    } else {
+      SDL_PumpEvents();
+      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    rt.Step(Clock::kFrameSeconds);
+    screen.Present();
+    if (rt.quitRequested()) break;
+    if (windowed) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+      if (spent < Clock::kFrameSeconds) SDL_Delay(static_cast<Uint32>((Clock::kFrameSeconds - spent) * 1000.0));
+    }
+  }
+  return static_cast<int>(runner.status());
 }
 
 bool App::Screenshot(Runtime& rt, int frames, const std::filesystem::path& file) {

@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class PlayScriptRunner;
 class RenderModule;
 class Runtime;
 
@@ -39,6 +40,10 @@ public:
   // the last as a PNG (through the runtime's render module if it already has one). False (logged) when
   // rendering or writing fails.
   static bool Screenshot(Runtime& rt, int frames, const std::filesystem::path& file);
+  // Plays a script frame by frame (1/60 s each, drawn and presented), in a window paced at 60 frames a
+  // second or offscreen as fast as it goes. The script's screenshots are of the frame as it stands.
+  // Returns the runner's final status (Failed, with its message, when no screen could be opened).
+  static int Play(Runtime& rt, PlayScriptRunner& runner, bool windowed);
 };
 
 }  // namespace engine

@@ -103,11 +103,15 @@ std::optional<PlayScript> PlayScript::Parse(std::string_view text, std::string_v
       step.kind = PlayStep::Kind::Screenshot;
       if (args != 1) return bad("screenshot needs one file name");
       step.name = w[1];
+    } else if (verb == "open") {
+      step.kind = PlayStep::Kind::Open;
+      if (args != 1) return bad("open needs one screen name");
+      step.name = w[1];
     } else if (verb == "quit") {
       step.kind = PlayStep::Kind::Quit;
       if (args != 0) return bad("quit takes nothing after it");
     } else {
-      return bad("unknown step '" + verb + "' (wait, tap, hold, key, expect-text, screenshot, quit)");
+      return bad("unknown step '" + verb + "' (wait, tap, hold, key, expect-text, screenshot, open, quit)");
     }
     script.steps.push_back(std::move(step));
   }
@@ -182,6 +186,12 @@ bool PlayScriptRunner::StartStep(Runtime& rt, const PlayStep& step) {
       if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
       if (!screenshot_) return Fail(step, "screenshots need a screen (run with --screenshot or in the window)");
       if (!screenshot_(file)) return Fail(step, "could not write the screenshot " + file.string());
+      return true;
+    }
+    case PlayStep::Kind::Open: {
+      std::string error = "nothing opens screens by name here";
+      if (!open_ || !open_(rt, step.name, error)) return Fail(step, error);
+      waitFrames_ = 1;
       return true;
     }
     case PlayStep::Kind::Quit:

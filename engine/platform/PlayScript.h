@@ -10,6 +10,7 @@
 //   key back                  the back key
 //   expect-text "Wave 3"      some shown text contains it (else the run fails)
 //   screenshot out/lobby.png  the frame as it is presented now (relative to the screenshot folder)
+//   open quit                 opens a screen or dialog by its name (as --open does)
 //   quit                      ends the run successfully
 //
 // A script that reaches its end without `quit` also ends successfully. A failing step ends the run with
@@ -29,10 +30,10 @@ namespace engine {
 class Runtime;
 
 struct PlayStep {
-  enum class Kind { Wait, Tap, Hold, Key, ExpectText, Screenshot, Quit };
+  enum class Kind { Wait, Tap, Hold, Key, ExpectText, Screenshot, Open, Quit };
   Kind kind = Kind::Wait;
   int line = 0;          // 1-based line of the script
-  std::string name;      // tap/hold by name; the key's name; the expected text; the screenshot file
+  std::string name;      // tap/hold by name; the key's name; the expected text; the file; the screen
   bool byName = false;   // tap/hold: `name` (else `point`)
   Vec2 point{};          // tap/hold at a canvas point
   double seconds = 0;    // wait, hold
@@ -52,13 +53,18 @@ public:
   enum class Status { Running, Done, Failed };
   // Saves the presented frame to a file; false when it could not.
   using ScreenshotHook = std::function<bool(const std::filesystem::path&)>;
+  // Opens a screen by name; false with `error` set when it cannot.
+  using OpenHook = std::function<bool(Runtime& rt, const std::string& name, std::string& error)>;
 
-  PlayScriptRunner(PlayScript script, std::filesystem::path screenshotDir, ScreenshotHook screenshot);
+  PlayScriptRunner(PlayScript script, std::filesystem::path screenshotDir, ScreenshotHook screenshot = nullptr);
+  void SetScreenshotHook(ScreenshotHook screenshot) { screenshot_ = std::move(screenshot); }
+  void SetOpenHook(OpenHook open) { open_ = std::move(open); }
 
   // Called once per frame, before the frame's Step (and after the previous frame was presented):
   // injects what the running step needs this frame, and starts the following steps as steps end.
   // Frames taken: wait S = S × 60 frames; tap = 2 (press, release); hold S = S × 60 + 1; key = 1 (the
-  // frame that applies it). expect-text and screenshot take none: they look at the frame presented last.
+  // frame that applies it); open = 1 (the frame the screen starts in). expect-text and screenshot take
+  // none: they look at the frame presented last.
   // Running means "step a frame and call again"; Done and Failed are final.
   Status BeforeFrame(Runtime& rt);
 
@@ -76,6 +82,7 @@ private:
   PlayScript script_;
   std::filesystem::path shotDir_;
   ScreenshotHook screenshot_;
+  OpenHook open_;
   size_t next_ = 0;          // the step to start next
   int waitFrames_ = 0;       // frames the running step still needs
   bool releasePending_ = false;

@@ -24,7 +24,7 @@ TEST(PlayScriptTest, BadLinesAreNamedWithTheirLine) {
   };
   const Case cases[] = {
       {"# comment\n\nwait 1\ntap BtnPlay\ntap 360 1100\nhold BtnAttack 1.5\nhold 10 20 0\nkey back\n"
-       "expect-text \"Wave 3\"\nscreenshot out/a.png\nquit\n",
+       "expect-text \"Wave 3\"\nscreenshot out/a.png\nopen quit\nquit\n",
        ""},
       {"wait\n", "s.txt:1: wait needs a number of seconds, 0 or more"},
       {"wait -1\n", "s.txt:1: wait needs a number of seconds, 0 or more"},
@@ -34,8 +34,9 @@ TEST(PlayScriptTest, BadLinesAreNamedWithTheirLine) {
       {"hold BtnAttack\n", "s.txt:1: hold needs a widget name or two canvas coordinates, then seconds"},
       {"key home\n", "s.txt:1: key knows only 'back'"},
       {"expect-text \"Wave 3\n", "s.txt:1: a quote is not closed"},
-      {"jump 3\n", "s.txt:1: unknown step 'jump' (wait, tap, hold, key, expect-text, screenshot, quit)"},
+      {"jump 3\n", "s.txt:1: unknown step 'jump' (wait, tap, hold, key, expect-text, screenshot, open, quit)"},
       {"quit now\n", "s.txt:1: quit takes nothing after it"},
+      {"open\n", "s.txt:1: open needs one screen name"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -46,7 +47,7 @@ TEST(PlayScriptTest, BadLinesAreNamedWithTheirLine) {
   std::string error;
   auto script = PlayScript::Parse(cases[0].text, "s.txt", error);
   ASSERT_TRUE(script);
-  ASSERT_EQ(script->steps.size(), 9u);
+  ASSERT_EQ(script->steps.size(), 10u);
   EXPECT_EQ(script->steps[1].line, 4);
   EXPECT_EQ(script->steps[5].name, "back");
   EXPECT_EQ(script->steps[6].name, "Wave 3");
