@@ -1,11 +1,11 @@
 #include "core/AnimationText.h"
 
+#include "core/KSHelper.h"
 #include "core/PoolerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Tween.h"
 #include "engine/i18n/Format.h"
-#include "engine/i18n/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
@@ -18,7 +18,7 @@ void AnimationText::Init(std::string_view key, int value) {
   engine::GameObject& self = gameObject();
   runtime().tweens().Kill(self);
   if (label) {
-    label->text = engine::Format(engine::Localization::Get().Translate(key), value);
+    label->text = engine::Format(KSHelper::GetTranslation(key), value);
     runtime().tweens().Kill(label->gameObject());
   }
   if (bg) runtime().tweens().Kill(bg->gameObject());

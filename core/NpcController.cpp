@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/KSHelper.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/i18n/Localization.h"
 #include "engine/ui/Text.h"
 
 namespace idlefort {
@@ -15,7 +15,7 @@ void NpcController::Init(std::string_view key) {
   if (engine::Text* t = text.Get()) t->text.clear();
   gameObject().SetActive(true);
   StopRoutine(typing_);
-  typing_ = StartRoutine(Type(engine::Localization::Get().Translate(key)));
+  typing_ = StartRoutine(Type(KSHelper::GetTranslation(key)));
 }
 
 engine::Routine NpcController::Type(std::string words) {
