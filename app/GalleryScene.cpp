@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/AnimFly.h"
+#include "core/PoolObject.h"
+#include "core/PoolerController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Tween.h"
@@ -25,6 +28,7 @@
 #include "engine/ui/Spotlight.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiTrail.h"
 #include "engine/ui/UiTween.h"
 
 namespace idlefort::app {
@@ -64,6 +68,7 @@ public:
   engine::Ref<engine::Dropdown> dropdown;
   engine::Ref<engine::Image> cooldown;
   engine::Ref<engine::StrokeArea> stroke;
+  engine::Ref<AnimFly> fly;
   void Start() override {
     if (engine::StrokeArea* s = stroke.Get()) DrawHeart(*s);
     if (GameObject* s = spotlight.Get()) {
@@ -92,7 +97,11 @@ private:
     area.OnPointerUp(e);
   }
   engine::Routine OpenLater() {
-    co_await engine::WaitSeconds(2.5);
+    co_await engine::WaitSeconds(0.35);
+    if (AnimFly* f = fly.Get()) f->AniGold(120);
+    co_await engine::WaitSeconds(0.1);
+    if (AnimFly* f = fly.Get()) f->AniCry(15);
+    co_await engine::WaitSeconds(2.05);
     if (GameObject* s = spotlight.Get()) s->SetActive(false);
     if (engine::Dropdown* d = dropdown.Get()) d->Show();
   }
@@ -348,6 +357,50 @@ void BuildPanel(GameObject& canvas, engine::Runtime& rt, GalleryScript& script) 
   ui::RectOf(spot).SetCanvasPosition(ui::RectOf(play).CanvasPosition());
 }
 
+// Rewards flying from the middle of the field to the balances of the top bar, over everything else.
+void BuildFlyIns(engine::Runtime& rt, GalleryScript& script) {
+  auto& pools = rt.CreateObject("Pools").AddComponent<PoolerController>();
+  pools.Init();
+  // The icon: two trails under the picture (children draw in order).
+  GameObject& icon = rt.CreateTemplate("Fly Icon");
+  ui::RectOf(icon).sizeDelta = {64, 64};
+  icon.AddComponent<PoolObject>().poolingKey = "FlyIcon";
+  ui::AddTrail(rt.CreateObject("Glow", &icon), Color::Hex(0xfff0a0, 0.5f), 36, 0.16f);
+  ui::AddTrail(rt.CreateObject("Core", &icon), Color::Hex(0xffffff, 0.9f), 12, 0.1f);
+  ui::AddImage(ui::CreateElement(icon, "Picture"), "").raycastTarget = false;
+
+  GameObject& layer = ui::CreateCanvas(rt, "Fly Canvas", 10);
+  const struct {
+    const char* name;
+    Vec2 at;
+  } counters[] = {{"Gold Point", {66, 1220}}, {"Crystal Point", {236, 1220}}, {"Poison Point", {396, 1220}}};
+  GameObject& origin = ui::CreateElement(layer, "Reward Origin");
+  ui::RectOf(origin).Place({0, 0}, {360, 640}, {10, 10});
+  auto& fly = origin.AddComponent<AnimFly>();
+  for (size_t i = 0; i < 3; ++i) {
+    GameObject& point = ui::CreateElement(layer, counters[i].name);
+    ui::RectOf(point).Place({0, 0}, counters[i].at, {10, 10});
+    fly.Point[i] = point.ref();
+  }
+  auto label = [&](const char* name, Color color) {
+    GameObject& o = ui::CreateElement(layer, name);
+    ui::RectOf(o).sizeDelta = {200, 60};
+    engine::Text& t = ui::AddText(o, "", 44, color, TextAnchor::MiddleCenter);
+    t.bold = true;
+    t.raycastTarget = false;
+    o.SetActive(false);
+    return engine::Ref<engine::Text>(&t);
+  };
+  fly.goldText = label("Gold Label", Color::Hex(0xffd23f));
+  fly.crystalText = label("Crystal Label", Color::Hex(0xff7fae));
+  fly.poisonText = label("Poison Label", Color::Hex(0xb6ec72));
+  fly.iconPool = engine::Ref<PoolObject>(icon.GetComponent<PoolObject>());
+  fly.parent = layer.ref();
+  fly.imageIcons = {"icon/Icon_COIN", "icon/Icon_CRYSTAL", "icon/Icon_POISON"};
+  fly.pooler = engine::Ref<PoolerController>(&pools);
+  script.fly = engine::Ref<AnimFly>(&fly);
+}
+
 }  // namespace
 
 void BuildGallery(engine::Runtime& rt) {
@@ -357,6 +410,7 @@ void BuildGallery(engine::Runtime& rt) {
   BuildHud(canvas);
   script.cooldown = engine::Ref<engine::Image>(&BuildSkillButton(canvas));
   BuildPanel(canvas, rt, script);
+  BuildFlyIns(rt, script);
 }
 
 }  // namespace idlefort::app

@@ -12,6 +12,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiTrail.h"
+#include "engine/ui/UiTrailGraphic.h"
 
 namespace engine::ui {
 namespace {
@@ -50,6 +52,17 @@ Text& AddText(GameObject& element, std::string_view text, float fontSize, Color 
   t.color = color;
   t.alignment = alignment;
   return t;
+}
+
+UiTrail& AddTrail(GameObject& element, Color color, float width, float seconds) {
+  RectOf(element);
+  UiTrail& trail = element.AddComponent<UiTrail>();
+  trail.startColor = color;
+  trail.endColor = {color.r, color.g, color.b, 0};
+  trail.startWidth = width;
+  trail.time = seconds;
+  element.AddComponent<UiTrailGraphic>();
+  return trail;
 }
 
 GameObject& CreateButton(GameObject& parent, std::string_view name, std::string_view label, std::string_view sprite,

@@ -21,6 +21,7 @@ class Runtime;
 class ScrollRect;
 class Slider;
 class Toggle;
+class UiTrail;
 
 namespace ui {
 
@@ -33,6 +34,9 @@ RectTransform& RectOf(GameObject& element);  // its RectTransform (added if miss
 Image& AddImage(GameObject& element, std::string_view sprite, ImageType type = ImageType::Simple);
 Text& AddText(GameObject& element, std::string_view text, float fontSize = 32, Color color = Color::White(),
               TextAnchor alignment = TextAnchor::MiddleCenter);
+
+// A trail behind the element: a UiTrail and the UiTrailGraphic that draws it, on the element itself.
+UiTrail& AddTrail(GameObject& element, Color color = Color::White(), float width = 24, float seconds = 0.25f);
 
 // A 9-slice button with a centred label child named "Label".
 GameObject& CreateButton(GameObject& parent, std::string_view name, std::string_view label,

@@ -62,6 +62,13 @@ Tween AnchorPos(RectTransform& rect, Vec2 to, double duration) {
       .SetTarget(rect.gameObject());
 }
 
+Tween CanvasMove(RectTransform& rect, Vec2 canvasTo, double duration) {
+  Ref<RectTransform> ref(&rect);
+  return To([ref]() { RectTransform* r = ref.Get(); return r ? Vec3(r->CanvasPosition()) : Vec3(); },
+            [ref](Vec3 v) { if (RectTransform* r = ref.Get()) r->SetCanvasPosition(v.xy()); }, Vec3(canvasTo), duration)
+      .SetTarget(rect.gameObject());
+}
+
 Tween SliderValue(Slider& slider, float to, double duration) {
   return FloatOf(slider, to, duration, [](Slider& s) { return s.value(); }, [](Slider& s, float v) { s.SetValue(v); });
 }

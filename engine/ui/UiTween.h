@@ -21,6 +21,9 @@ Tween Fade(CanvasGroup& group, float alpha, double duration);
 Tween ScrollTo(ScrollRect& scroll, Vec2 normalized, double duration);  // normalised position
 Tween ScrollVertical(ScrollRect& scroll, float normalizedY, double duration);
 Tween AnchorPos(RectTransform& rect, Vec2 to, double duration);     // anchoredPosition
+// Moves the element so its pivot lands on a canvas point, from where it is drawn when the tween starts
+// (whatever its parents, so a pooled icon can fly across panels to a counter elsewhere).
+Tween CanvasMove(RectTransform& rect, Vec2 canvasTo, double duration);
 Tween SliderValue(Slider& slider, float to, double duration);
 }  // namespace tween
 
