@@ -25,43 +25,43 @@ void SoundManager::EnsureLoaded() {
   }
 }
 
+const engine::AudioClip* SoundManager::Pick(ESound e, const char* noListMessage, const char* nullClipMessage) {
+  EnsureLoaded();
+  const size_t index = static_cast<size_t>(e);
+  auto it = _soundData.find(e);
+  const engine::AudioClip* clip = nullptr;
+  const char* problem = noListMessage;
+  if (it != _soundData.end() && !it->second.empty()) {
+    const auto& clips = it->second;
+    clip = &clips[static_cast<size_t>(runtime().presentationRandom().Range(0, static_cast<int>(clips.size())))];
+    problem = nullClipMessage;
+    if (*clip) return clip;
+  }
+  // A sound without clips stays silent; saying so once per name keeps the log readable.
+  if (!warned_.test(index)) {
+    warned_.set(index);
+    engine::LogWarning(std::string(problem) + " " + std::string(ToName(e)));
+  }
+  return nullptr;
+}
+
 void SoundManager::PlayFXSound(ESound e, bool isLoop) {
   GameProfile* profile = Profile();
   if (profile && !profile->GetEffect()) return;
-  EnsureLoaded();
-  auto it = _soundData.find(e);
-  if (it == _soundData.end() || it->second.empty()) {
-    engine::LogWarning("not support " + std::string(ToName(e)));
-    return;
-  }
-  const auto& clips = it->second;
-  const engine::AudioClip& clip = clips[static_cast<size_t>(runtime().presentationRandom().Range(0, static_cast<int>(clips.size())))];
-  if (!clip) {
-    engine::LogWarning("PlayFXSound audio null");
-    return;
-  }
-  if (isLoop) engine::Audio::Get().PlayLoop(clip);
-  else engine::Audio::Get().PlayEffect(clip);
+  const engine::AudioClip* clip = Pick(e, "not support", "PlayFXSound audio null");
+  if (!clip) return;
+  if (isLoop) engine::Audio::Get().PlayLoop(*clip);
+  else engine::Audio::Get().PlayEffect(*clip);
 }
 
 void SoundManager::PauseFXSound() { engine::Audio::Get().StopEffects(); }
 
 void SoundManager::PlayMusic(ESound e) {
-  EnsureLoaded();
-  auto it = _soundData.find(e);
-  if (it == _soundData.end() || it->second.empty()) {
-    engine::LogWarning("PlayFXSound Error");
-    return;
-  }
-  const auto& clips = it->second;
-  const engine::AudioClip& clip = clips[static_cast<size_t>(runtime().presentationRandom().Range(0, static_cast<int>(clips.size())))];
-  if (!clip) {
-    engine::LogWarning("not support " + std::string(ToName(e)));
-    return;
-  }
-  _audioMusic = clip;
+  const engine::AudioClip* clip = Pick(e, "PlayFXSound Error", "not support");
+  if (!clip) return;
+  _audioMusic = *clip;
   GameProfile* profile = Profile();
-  if (!profile || profile->GetSoundTrack()) engine::Audio::Get().PlayMusic(clip, true);
+  if (!profile || profile->GetSoundTrack()) engine::Audio::Get().PlayMusic(*clip, true);
 }
 
 void SoundManager::PauseMusic() {

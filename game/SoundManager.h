@@ -3,6 +3,7 @@
 // (assets/sounds/<NAME>_<n>.wav) of which one is picked at random, from the runtime's presentation
 // source: whether a sound plays never changes the game's draws. Lives on the application manager's
 // object, across scenes. Effects obey the "Effect" setting, music the "SoundTrack" setting.
+#include <bitset>
 #include <map>
 #include <vector>
 
@@ -27,7 +28,10 @@ public:
 
 private:
   void EnsureLoaded();
+  // The clip to play for `e`, or null (logged once per name) when it has none.
+  const engine::AudioClip* Pick(ESound e, const char* noListMessage, const char* nullClipMessage);
   bool loaded_ = false;
+  std::bitset<EnumCount<ESound>> warned_;
 };
 
 }  // namespace idlefort

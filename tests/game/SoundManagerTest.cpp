@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "core/TestPrefStore.h"
 
@@ -55,6 +56,25 @@ TEST_F(SoundManagerTest, MusicOffAndOnRestartsTheLoopFromItsStart) {
   gm->Profile().SetSoundTrack(false);
   sound->PlayMusic(ESound::GAMEPLAY);
   EXPECT_EQ(rec->Count(Op::PlayMusic), 2);  // remembered, not played
+}
+
+TEST_F(SoundManagerTest, ASoundWithoutClipsStaysSilentAndIsLoggedOncePerName) {
+  gm->Profile().SetEffect(true);
+  gm->Profile().SetSoundTrack(true);
+  sound->PlayMusic(ESound::LOBBY);
+  sound->_soundData[ESound::GETCOIN].clear();       // a name whose list is empty
+  sound->_soundData[ESound::LOBBY] = {engine::AudioClip{}};  // a list holding a missing clip
+  engine::LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    sound->PlayFXSound(ESound::GETCOIN);
+    sound->PlayMusic(ESound::LOBBY);
+  }
+  EXPECT_EQ(rec->Count(Op::PlayEffect), 0);
+  EXPECT_EQ(log.Count("not support GETCOIN"), 1);
+  EXPECT_EQ(log.Count("not support LOBBY"), 1);
+  EXPECT_EQ(rec->musicClip(), "sounds/LOBBY_1");  // the missing clip did not replace the music
+  sound->PlayContinue();
+  EXPECT_EQ(rec->musicClip(), "sounds/LOBBY_1");
 }
 
 }  // namespace
