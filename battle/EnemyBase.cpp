@@ -49,6 +49,7 @@ void EnemyBase::SetupStats(const DataEnemyElement& kind, bool boss, float waveIn
   speed = kind.speed;
   health = kind.health * waveIncrease;
   attack = kind.attack * waveIncrease;
+  shotDamage = kind.shotDamage * waveIncrease;
   sliver = kind.sliver;
   gold = kind.gold;
   crystal = kind.crystal;

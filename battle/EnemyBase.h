@@ -28,6 +28,7 @@ class EnemyBase : public engine::Cloneable<EnemyBase, PoolObject> {
 public:
   float speed = 1;  // strength of the push that moves it
   float health = 1, attack = 0;
+  float shotDamage = 0;  // of one shot at the fortress, for kinds that shoot (archers); 0: none set
   int sliver = 0;   // brains paid on death
   int gold = 0;     // gold offered on death
   int crystal = 0;  // copied from the kind; not paid

@@ -45,6 +45,9 @@ void EnemyArcher::Update() {
   shot->gameObject().SetParent(gp ? gp->parent.Get() : nullptr, false);
   shot->transform().SetLocalScale(1);
   shot->transform().SetPosition(transform().position());
+  // The kind's shot damage as the wave set it up; an archer set up from a kind without one fires the
+  // template's own damage.
+  shot->damage = shotDamage > 0 ? shotDamage : prefab->damage;
   if (auto* t = target()) shot->MoveBullet(t->transform().position());
   fireTimer = 0;
 }

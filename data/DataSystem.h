@@ -1,9 +1,13 @@
 #pragma once
-// The single accessor of the fifteen read-only designer tables. Each table is loaded from its asset on
-// first use and kept for the rest of the run; callers hold the returned reference as long as they like
-// (it stays valid while the DataSystem lives) and never change it.
+// The single accessor of the read-only designer tables. Each table is loaded from its asset on first
+// use and kept for the rest of the run; callers hold the returned reference as long as they like (it
+// stays valid while the DataSystem lives) and never change it.
 //
-// Assets: the logical path "09 Data/<name>" is the file "<assets>/data/<name>.json" (spaces kept), a
+// Which tables exist is the registry (tables::GameTables(), data/TableRegistry.cpp): one entry per
+// table naming its record type, its logical asset path, its reader and the rules that tie it to other
+// tables. Get<T>() serves any registered table; the named accessors below are the game's names for them.
+//
+// Assets: the logical path "09 Data/<name>" is the file "<asset root>/data/<name>.json" (spaces kept), a
 // JSON object whose members are the table's fields under their own names. Maps keyed by an
 // enumeration are objects keyed by member names in the order the screens list them ({"Attack": {...},
 // ...}); maps keyed by a number (zone, achievement) are objects keyed by the decimal number ({"1": [...]});
@@ -18,16 +22,22 @@
 //                          "level": [10, 20, ...]}
 //   Data Tower.json      {"Data": {"TOWER1": {...}}, "DataLevel": {"TOWER1": [..]},
 //                         "DataStatsTower": {"TOWER1": ["0-0-0", ...]}, "DataSprite": {}}
-// Every field of a row is required except the sprite names of a tower and `DataSprite`.
+// Every field of a row is required except the sprite names of a tower, `DataSprite`, and the shot
+// damage of an enemy kind that does not shoot. Counts and amounts have ceilings (written beside each
+// field in the table headers) far above what the game needs, so that a typo cannot exhaust memory.
 //
 // A bad asset never crashes the game: a missing or unparsable file gives an empty table, a bad field
 // keeps its default, and missing map keys read as empty rows. Each problem is logged once, when the
-// table loads. ValidateAll() loads every table and returns every problem, including the rules that tie
-// tables together, so that start-up can stop with a clear message.
+// table loads, as one line "<file>: <row>: <field>: <reason>". ValidateAll() loads every table and
+// returns every problem, including the rules that tie tables together; the game runs it before it
+// starts and refuses to start on any problem.
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "data/GachaTables.h"
@@ -37,6 +47,10 @@
 #include "data/WaveTables.h"
 
 namespace idlefort {
+
+namespace tables {
+struct TableEntry;
+}
 
 class DataSystem {
 public:
@@ -56,44 +70,61 @@ public:
   static constexpr std::string_view PATH_DATA_BATTLE_PASS = "09 Data/Data Battle Pass";
   static constexpr std::string_view PATH_DATA_TOWER = "09 Data/Data Tower";
 
-  // `assetDir` is the folder holding data/ (by default the build's asset folder).
-  explicit DataSystem(std::filesystem::path assetDir = DefaultAssetDir());
+  // The game's tables under the asset root that every other asset comes from (engine::Assets::Root(),
+  // which --assets and IDLEFORT_ASSETS set), taken when the DataSystem is made.
+  DataSystem();
+  // The game's tables under another root (tools and tests read tables from their own folder).
+  explicit DataSystem(std::filesystem::path assetRoot);
+  // The tables of `registry` (copied) under `assetRoot`.
+  DataSystem(std::filesystem::path assetRoot, std::span<const tables::TableEntry> registry);
   ~DataSystem();
   DataSystem(const DataSystem&) = delete;
   DataSystem& operator=(const DataSystem&) = delete;
 
-  static std::filesystem::path DefaultAssetDir();
-  // The file of a logical path: "09 Data/Data Base" -> <assetDir>/data/Data Base.json.
-  static std::filesystem::path AssetFile(const std::filesystem::path& assetDir, std::string_view logicalPath);
-  const std::filesystem::path& AssetDir() const { return assetDir_; }
+  // The file of a logical path: "09 Data/Data Base" -> <assetRoot>/data/Data Base.json.
+  static std::filesystem::path AssetFile(const std::filesystem::path& assetRoot, std::string_view logicalPath);
+  const std::filesystem::path& AssetRoot() const { return assetRoot_; }
+  // The file of a logical path under this system's root, as problem lines name it.
+  std::string FileOf(std::string_view logicalPath) const { return AssetFile(assetRoot_, logicalPath).string(); }
 
-  const DataBase& Data();
-  const idlefort::DataWave& DataWave();
-  const idlefort::DataEnemy& DataEnemy();
-  const idlefort::DataUnlock& DataUnlock();
-  const idlefort::DataLab& DataLab();
-  const idlefort::DataEquiment& DataEquiment();
-  const idlefort::DataGacha& DataGacha();
-  const idlefort::DataSubStatus& DataSubStatus();
-  const idlefort::InteractiveData& InteractiveData();
-  const idlefort::CharacterLevels& CharacterLevels();
-  const idlefort::DataDaily& DataDaily();
-  const idlefort::DataQuest& DataQuest();
-  const idlefort::DataWaveReward& DataWaveReward();
-  const idlefort::DataBattlePass& DataBattlePass();
-  const idlefort::DataTower& DataTower();
+  // The registered table of type T, loaded on first use. A type the registry does not hold is logged
+  // and reads as an empty table.
+  template <class T>
+  const T& Get() {
+    if (const void* table = Load(typeid(T))) return *static_cast<const T*>(table);
+    static const T empty{};
+    return empty;
+  }
 
-  // Loads every table and checks it against what the game expects; one line per problem, naming the
-  // asset, the row and the field. Empty when every table is fit to play.
+  const DataBase& Data() { return Get<DataBase>(); }
+  const idlefort::DataWave& DataWave() { return Get<idlefort::DataWave>(); }
+  const idlefort::DataEnemy& DataEnemy() { return Get<idlefort::DataEnemy>(); }
+  const idlefort::DataUnlock& DataUnlock() { return Get<idlefort::DataUnlock>(); }
+  const idlefort::DataLab& DataLab() { return Get<idlefort::DataLab>(); }
+  const idlefort::DataEquiment& DataEquiment() { return Get<idlefort::DataEquiment>(); }
+  const idlefort::DataGacha& DataGacha() { return Get<idlefort::DataGacha>(); }
+  const idlefort::DataSubStatus& DataSubStatus() { return Get<idlefort::DataSubStatus>(); }
+  const idlefort::InteractiveData& InteractiveData() { return Get<idlefort::InteractiveData>(); }
+  const idlefort::CharacterLevels& CharacterLevels() { return Get<idlefort::CharacterLevels>(); }
+  const idlefort::DataDaily& DataDaily() { return Get<idlefort::DataDaily>(); }
+  const idlefort::DataQuest& DataQuest() { return Get<idlefort::DataQuest>(); }
+  const idlefort::DataWaveReward& DataWaveReward() { return Get<idlefort::DataWaveReward>(); }
+  const idlefort::DataBattlePass& DataBattlePass() { return Get<idlefort::DataBattlePass>(); }
+  const idlefort::DataTower& DataTower() { return Get<idlefort::DataTower>(); }
+
+  // Loads every registered table and runs every check of the registry, the rules between tables last;
+  // one line per problem, naming the file, the row and the field. Empty when every table is fit to play.
   std::vector<std::string> ValidateAll();
 
 private:
-  struct Tables;
-  template <class T>
-  const T& Load(std::unique_ptr<T>& slot, std::string_view logicalPath);
+  struct Slots;
+  // The table of the registry entry for `type`, loading it first if needed; nullptr (logged) when no
+  // entry has that type.
+  const void* Load(std::type_index type);
+  const void* LoadAt(std::size_t entry);
 
-  std::filesystem::path assetDir_;
-  std::unique_ptr<Tables> tables_;
+  std::filesystem::path assetRoot_;
+  std::unique_ptr<Slots> slots_;
 };
 
 }  // namespace idlefort

@@ -42,18 +42,22 @@ struct DataSubStatus {
 
 struct GachaElement {
   std::vector<float> percentage;  // by rarity: weight of each rarity (probability = weight / sum)
-  int cooldown = 0;               // minutes of the upgrade from this chest level to the next
-  int price = 0;                  // crystals per instalment of that upgrade
+  int cooldown = 0;               // minutes of the upgrade to the next level: 0 to kMaxChestCooldown
+  int price = 0;                  // crystals per instalment of that upgrade: 0 to kMaxCrystalPrice
 };
+inline constexpr int kMaxChestCooldown = 525'600;  // a year of minutes; seconds of it still fit 32 bits
+inline constexpr int kMaxCrystalPrice = 1'000'000'000;
 
 // Index = chest level ("indexLevelChest"); the last row is the highest level.
 struct DataGacha {
   std::vector<GachaElement> Data;
 };
 
-// Experience needed to pass each character level: level L + 1 costs Data[L - 1] (levels from 1).
+// Experience needed to pass each character level: level L + 1 costs Data[L - 1] (levels from 1); each
+// from 1 to kMaxLevelExperience.
 struct CharacterLevels {
   std::vector<int> Data;
 };
+inline constexpr int kMaxLevelExperience = 1'000'000'000;
 
 }  // namespace idlefort

@@ -2,6 +2,9 @@
 // Designer tables of the daily loops: login rewards (DataDaily), achievements (DataQuest), the battle
 // pass (DataBattlePass), and the two screen-held tables of the bingo (DataBingo) and the leaderboard
 // (DataNameUser).
+//
+// Every amount a reward hands out is at most kMaxRewardAmount (sums of them saturate where they are
+// added); the other ceilings are beside their fields.
 #include <string>
 #include <vector>
 
@@ -10,8 +13,10 @@
 
 namespace idlefort {
 
+inline constexpr int kMaxRewardAmount = 1'000'000'000;
+
 struct DailyLoginElement {
-  int chest = 0;  // 0 or less: no chest shown
+  int chest = 0;  // 0 or less: no chest shown; at most kMaxDailyChests
   int gold = 0;
   int cry = 0;  // crystals
   int poison = 0;
@@ -22,11 +27,12 @@ struct DataDaily {
   std::vector<DailyLoginElement> Data;
 };
 inline constexpr int kDailyLoginDays = 15;
+inline constexpr int kMaxDailyChests = 100;
 
 // One tier of an achievement.
 struct QuestElement {
   std::string title;  // preference key counting the claimed tiers (only the first tier's is read)
-  int n = 0;          // the count the tier asks for
+  int n = 0;          // the count the tier asks for: 1 to kMaxQuestGoal
   int gold = 0;
   int cry = 0;
   std::string key;  // preference key of the counter measured ("DM", "PW", "DB", ...)
@@ -36,6 +42,7 @@ struct QuestElement {
 struct DataQuest {
   OrderedMap<int, std::vector<QuestElement>> Data;
 };
+inline constexpr int kMaxQuestGoal = 1'000'000'000;
 
 struct BattlePassElement {
   TypeItem typeFree = TypeItem::COIN;  // free reward
@@ -44,12 +51,14 @@ struct BattlePassElement {
   int valueGold = 0;
 };
 
-// One row per pass level; `level` lists the points needed for each successive level.
+// One row per pass level; `level` lists the points needed for each successive level (1 to
+// kMaxPassPoints each).
 struct DataBattlePass {
   std::vector<BattlePassElement> Data;
   std::vector<int> level;
 };
 inline constexpr int kBattlePassRows = 40;
+inline constexpr int kMaxPassPoints = 1'000'000;
 
 struct RewardElement {
   TypeItem type = TypeItem::COIN;

@@ -26,7 +26,19 @@ struct DataElement {
 // Every GameStats member has a row; the asset's order is the order of the upgrade screens.
 struct DataBase {
   OrderedMap<GameStats, DataElement> Data;
+
+  // The stats whose value the battle uses as a number of objects or targets (satellites, bombs, traps,
+  // multi-shot and bounce targets). Their rows need a display cap (`limit`) above 0 and at most
+  // kMaxStatCount, and a starting value no higher, so that the buy controls stop before the battle
+  // would spawn more than it can hold.
+  static constexpr bool IsCount(GameStats stat) {
+    using enum GameStats;
+    return stat == Number_of_satellites || stat == Number_of_Bomb || stat == Number_Posion_Bomb ||
+           stat == Number_Trap || stat == Number_Frozen_Bomb || stat == Multi_Shot_Target_Number ||
+           stat == Bounce_shot_target_number;
+  }
 };
+inline constexpr float kMaxStatCount = 100;
 
 // One lab stat.
 struct DataElementLab {
@@ -47,7 +59,7 @@ struct DataLab {
 
 struct DataUnlockElement {
   std::string name, title;  // translation keys of the unlock card
-  int gold = 0;             // gold price
+  int gold = 0;             // gold price: 0 to kMaxUnlockGold
 };
 
 // Per panel, entry k is the offer made while the panel's unlock count is k; the panel is fully
@@ -55,5 +67,6 @@ struct DataUnlockElement {
 struct DataUnlock {
   OrderedMap<ETable, std::vector<DataUnlockElement>> Data;
 };
+inline constexpr int kMaxUnlockGold = 1'000'000'000;
 
 }  // namespace idlefort

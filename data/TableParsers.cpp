@@ -1,6 +1,8 @@
 #include "data/TableParsers.h"
 
 #include <charconv>
+#include <climits>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -103,6 +105,25 @@ void RequireRarityList(FieldReader& r, std::string_view field, const std::vector
                         std::to_string(kRarityCount) + ")");
 }
 
+// The shortest text of a float ("100", "0.5").
+std::string Text(float value) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return ec == std::errc() ? std::string(buffer, end) : std::to_string(value);
+}
+
+// A number from `min` (excluded when `aboveMin`) to `max`; anything else is reported and keeps `out`.
+void FloatIn(FieldReader& r, std::string_view name, float& out, float min, float max, bool aboveMin = false) {
+  const Json* v = r.Member(name);
+  if (!v) return;
+  const std::optional<float> f = jsonio::AsFloat(*v);
+  if (!f) return r.Report(name, "expected a number, found " + v->dump());
+  if ((aboveMin ? !(*f > min) : !(*f >= min)) || *f > max)
+    return r.Report(name, Text(*f) + " is out of range (must be " + (aboveMin ? "above " : "at least ") + Text(min) +
+                              " and at most " + Text(max) + ")");
+  out = *f;
+}
+
 void RequireMinMax(FieldReader& r, const std::vector<float>& min, const std::vector<float>& max) {
   RequireRarityList(r, "min", min);
   RequireRarityList(r, "max", max);
@@ -138,6 +159,12 @@ void Parse(const Json& root, std::string_view asset, DataBase& out, Problems& pr
     r.Float("levelGold", row.levelGold);
     r.String("name", row.name);
     r.Int("percent", row.percent);
+    if (DataBase::IsCount(key)) {
+      if (!(row.limit > 0 && row.limit <= kMaxStatCount))
+        r.Report("limit", "a count needs a cap above 0 and at most " + Text(kMaxStatCount) + ", found " + Text(row.limit));
+      if (!(row.startOutput <= kMaxStatCount))
+        r.Report("startOutput", "a count starts at most at " + Text(kMaxStatCount) + ", found " + Text(row.startOutput));
+    }
   });
   RequireAllKeys(out.Data, asset, "Data", problems);
 }
@@ -185,7 +212,7 @@ void Parse(const Json& root, std::string_view asset, DataUnlock& out, Problems& 
       FieldReader r(v[i], where + " offer " + std::to_string(i), problems, true);
       r.String("name", list[i].name);
       r.String("title", list[i].title);
-      r.Int("gold", list[i].gold, 0);
+      r.Int("gold", list[i].gold, 0, kMaxUnlockGold);
     }
   });
   RequireAllKeys(out.Data, asset, "Data", problems);
@@ -197,9 +224,9 @@ void Parse(const Json& root, std::string_view asset, DataWave& out, Problems& pr
   ReadNumberKeyedLists<DataWaveElement>(*map, asset, "zone", out.Data, problems,
                                         [&](const Json& v, std::string where, DataWaveElement& row) {
     FieldReader r(v, std::move(where), problems, true);
-    r.Int("enemyNub", row.enemyNub, 1);
+    r.Int("enemyNub", row.enemyNub, 1, kMaxWaveEnemies);
     r.Float("WaveIncrease", row.WaveIncrease);
-    r.Int("waveTime", row.waveTime, 0);
+    r.Int("waveTime", row.waveTime, 0, kMaxWaveSeconds);
     r.IntList("firstEnemy", row.firstEnemy);
     r.IntList("middleEnemy", row.middleEnemy);
     r.IntList("lastEnemy", row.lastEnemy);
@@ -226,14 +253,18 @@ void Parse(const Json& root, std::string_view asset, DataEnemy& out, Problems& p
     FieldReader r(v, std::move(where), problems, true);
     r.Enum("type", row.type);
     if (!IsEnemyKind(row.type)) r.Report("type", "is not an enemy kind");
-    r.Int("indexSpine", row.indexSpine, 0);
+    r.Int("indexSpine", row.indexSpine, 0, kMaxSkeletonIndex);
     r.String("nameSpine", row.nameSpine);
-    r.Float("speed", row.speed);
-    r.Float("health", row.health);
-    r.Float("attack", row.attack);
-    r.Int("sliver", row.sliver, 0);
-    r.Int("gold", row.gold, 0);
-    r.Int("crystal", row.crystal, 0);
+    FloatIn(r, "speed", row.speed, 0, kMaxEnemySpeed, /*aboveMin=*/true);
+    FloatIn(r, "health", row.health, 0, std::numeric_limits<float>::max());
+    FloatIn(r, "attack", row.attack, 0, std::numeric_limits<float>::max());
+    r.Int("sliver", row.sliver, 0, kMaxKillReward);
+    r.Int("gold", row.gold, 0, kMaxKillReward);
+    r.Int("crystal", row.crystal, 0, kMaxKillReward);
+    // Only archers shoot: they need the damage of their shot; other kinds may leave it out.
+    const bool shoots = row.type == PrefabGame::Enemy_Archer;
+    FieldReader shot(v, r.Where(), problems, /*required=*/shoots);
+    FloatIn(shot, "shotDamage", row.shotDamage, 0, std::numeric_limits<float>::max(), /*aboveMin=*/shoots);
   });
   for (int zone = 1; zone <= kPlayableZoneCount; ++zone) {
     const std::vector<DataEnemyElement>* rows = out.Data.Find(zone);
@@ -304,8 +335,8 @@ void Parse(const Json& root, std::string_view asset, DataGacha& out, Problems& p
   ReadRows(*list, asset, out.Data, [&](const Json& v, std::string where, GachaElement& row) {
     FieldReader r(v, std::move(where), problems, true);
     r.FloatList("percentage", row.percentage);
-    r.Int("cooldown", row.cooldown, 0);
-    r.Int("price", row.price, 0);
+    r.Int("cooldown", row.cooldown, 0, kMaxChestCooldown);
+    r.Int("price", row.price, 0, kMaxCrystalPrice);
     RequireRarityList(r, "percentage", row.percentage);
     float sum = 0;
     for (float w : row.percentage) {
@@ -323,8 +354,9 @@ void Parse(const Json& root, std::string_view asset, CharacterLevels& out, Probl
   out.Data.assign(list->size(), 0);
   for (std::size_t i = 0; i < list->size(); ++i) {
     const std::optional<int> n = jsonio::AsInt((*list)[i]);
-    if (!n || *n < 1)
-      Report(problems, asset, "row " + std::to_string(i), "experience", "must be a whole number of at least 1");
+    if (!n || *n < 1 || *n > kMaxLevelExperience)
+      Report(problems, asset, "row " + std::to_string(i), "experience",
+             "must be a whole number from 1 to " + std::to_string(kMaxLevelExperience));
     else out.Data[i] = *n;
   }
   if (out.Data.empty()) problems.push_back(std::string(asset) + ": Data: needs at least one level");
@@ -335,10 +367,10 @@ void Parse(const Json& root, std::string_view asset, DataDaily& out, Problems& p
   if (!list) return;
   ReadRows(*list, asset, out.Data, [&](const Json& v, std::string where, DailyLoginElement& row) {
     FieldReader r(v, std::move(where), problems, true);
-    r.Int("chest", row.chest);
-    r.Int("gold", row.gold, 0);
-    r.Int("cry", row.cry, 0);
-    r.Int("poison", row.poison, 0);
+    r.Int("chest", row.chest, INT_MIN, kMaxDailyChests);
+    r.Int("gold", row.gold, 0, kMaxRewardAmount);
+    r.Int("cry", row.cry, 0, kMaxRewardAmount);
+    r.Int("poison", row.poison, 0, kMaxRewardAmount);
   });
   if (static_cast<int>(out.Data.size()) < kDailyLoginDays)
     problems.push_back(std::string(asset) + ": Data: has " + std::to_string(out.Data.size()) +
@@ -352,9 +384,9 @@ void Parse(const Json& root, std::string_view asset, DataQuest& out, Problems& p
                                      [&](const Json& v, std::string where, QuestElement& row) {
     FieldReader r(v, std::move(where), problems, true);
     r.String("title", row.title);
-    r.Int("n", row.n, 1);
-    r.Int("gold", row.gold, 0);
-    r.Int("cry", row.cry, 0);
+    r.Int("n", row.n, 1, kMaxQuestGoal);
+    r.Int("gold", row.gold, 0, kMaxRewardAmount);
+    r.Int("cry", row.cry, 0, kMaxRewardAmount);
     r.String("key", row.key);
     if (row.key.empty()) r.Report("key", "must not be empty");
   });
@@ -385,7 +417,8 @@ void Parse(const Json& root, std::string_view asset, DataWaveReward& out, Proble
       const std::optional<std::string> text = jsonio::AsString(cells[z]);
       if (!text || !DataWaveReward::ParseCell(*text)) {
         Report(problems, asset, row, "zone " + std::to_string(z),
-               "expected \"gold-chests\", found " + cells[z].dump());
+               "expected \"gold-chests\" (gold 0 to " + std::to_string(kMaxWaveRewardGold) + ", chests 0 to " +
+                   std::to_string(kMaxWaveRewardChests) + "), found " + cells[z].dump());
         outRow.push_back("0-0");
       } else {
         outRow.push_back(*text);
@@ -403,9 +436,9 @@ void Parse(const Json& root, std::string_view asset, DataBattlePass& out, Proble
     ReadRows(*list, asset, out.Data, [&](const Json& v, std::string where, BattlePassElement& row) {
       FieldReader r(v, std::move(where), problems, true);
       r.Enum("typeFree", row.typeFree);
-      r.Int("valueFree", row.valueFree, 0);
+      r.Int("valueFree", row.valueFree, 0, kMaxRewardAmount);
       r.Enum("typeGold", row.typeGold);
-      r.Int("valueGold", row.valueGold, 0);
+      r.Int("valueGold", row.valueGold, 0, kMaxRewardAmount);
     });
     if (static_cast<int>(out.Data.size()) < kBattlePassRows)
       problems.push_back(std::string(asset) + ": Data: has " + std::to_string(out.Data.size()) +
@@ -416,8 +449,9 @@ void Parse(const Json& root, std::string_view asset, DataBattlePass& out, Proble
     for (std::size_t i = 0; i < levels->size(); ++i) {
       const std::optional<int> n = jsonio::AsInt((*levels)[i]);
       // A level of 0 points would make the progress bar divide by zero.
-      if (!n || *n < 1)
-        Report(problems, asset, "level " + std::to_string(i), "points", "must be a whole number of at least 1");
+      if (!n || *n < 1 || *n > kMaxPassPoints)
+        Report(problems, asset, "level " + std::to_string(i), "points",
+               "must be a whole number from 1 to " + std::to_string(kMaxPassPoints));
       else out.level[i] = *n;
     }
     if (out.level.empty()) problems.push_back(std::string(asset) + ": level: needs at least one entry");
@@ -435,7 +469,7 @@ void Parse(const Json& root, std::string_view asset, DataTower& out, Problems& p
       r.String("deccriptionSkin", row.deccriptionSkin);
       r.String("price", row.price);
       r.Int("sumStar", row.sumStar, 0, 3);
-      r.Int("rangeLevel", row.rangeLevel, 1);
+      r.Int("rangeLevel", row.rangeLevel, 1, kMaxTowerRangeLevel);
       FieldReader sprites(v, where, problems, false);
       for (auto [name, field] : {std::pair{"black", &row.black}, {"reviewLv1", &row.reviewLv1},
                                  {"reviewLv2", &row.reviewLv2}, {"reviewLv3", &row.reviewLv3},
@@ -452,7 +486,9 @@ void Parse(const Json& root, std::string_view asset, DataTower& out, Problems& p
       FieldReader r(wrapper, std::move(where), problems, true);
       r.IntList("DataLevel", list);
       for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i] < 0) r.Report("DataLevel[" + std::to_string(i) + "]", "must not be negative");
+        if (list[i] < 0 || list[i] > kMaxStonePrice)
+          r.Report("DataLevel[" + std::to_string(i) + "]",
+                   "must be a whole number from 0 to " + std::to_string(kMaxStonePrice));
     });
     RequireAllKeys(out.DataLevel, asset, "DataLevel", problems);
   }

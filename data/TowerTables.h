@@ -17,9 +17,12 @@ struct DataTowerElement {
   // sprites are not read by the game.
   std::string black, reviewLv1, reviewLv2, reviewLv3, lv1, lv2, lv3, iconSkin;
   std::string price;   // a whole number: the crystal price; any other text: not sold for crystals
-  int sumStar = 0;     // stars the tower can reach
-  int rangeLevel = 1;  // levels per star step; the tower levels while its level < 3 * rangeLevel
+  int sumStar = 0;     // stars the tower can reach: 0 to 3
+  // Levels per star step, 1 to kMaxTowerRangeLevel; the tower levels while its level < 3 * rangeLevel.
+  int rangeLevel = 1;
 };
+inline constexpr int kMaxTowerRangeLevel = 100;
+inline constexpr int kMaxStonePrice = 1'000'000'000;
 
 // The attack, attack-speed and health bonus of one tower level, in percent.
 struct TowerStats {
@@ -28,7 +31,8 @@ struct TowerStats {
 
 struct DataTower {
   OrderedMap<ETower, DataTowerElement> Data;
-  // Stones needed to go from level L (the index) to L + 1: at least 3 * rangeLevel entries.
+  // Stones needed to go from level L (the index) to L + 1 (0 to kMaxStonePrice): at least
+  // 3 * rangeLevel entries.
   OrderedMap<ETower, std::vector<int>> DataLevel;
   // "attack-speed-health" per level (index = level): at least 3 * rangeLevel + 1 entries.
   OrderedMap<ETower, std::vector<std::string>> DataStatsTower;

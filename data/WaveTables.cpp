@@ -20,7 +20,8 @@ std::optional<WaveRewardCell> DataWaveReward::ParseCell(std::string_view cell) {
   const auto chest = std::from_chars(cell.data() + dash + 1, end, out.chest);
   if (dash == 0 || gold.ec != std::errc() || gold.ptr != cell.data() + dash) return std::nullopt;
   if (dash + 1 == cell.size() || chest.ec != std::errc() || chest.ptr != end) return std::nullopt;
-  if (out.gold < 0 || out.chest < 0) return std::nullopt;
+  if (out.gold < 0 || out.chest < 0 || out.gold > kMaxWaveRewardGold || out.chest > kMaxWaveRewardChests)
+    return std::nullopt;
   return out;
 }
 

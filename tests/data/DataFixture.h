@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Types.h"
+#include "data/StatTables.h"
 
 namespace idlefort::test {
 
@@ -28,7 +29,7 @@ inline TableSet ValidTables() {
   for (GameStats s : EnumValues<GameStats>()) {
     const int n = ToNumber(s);
     stats[std::string(ToName(s))] = {
-        {"type", std::string(ToName(s))}, {"openLimit", n % 2}, {"limit", 0}, {"table", n % 4},
+        {"type", std::string(ToName(s))}, {"openLimit", n % 2}, {"limit", DataBase::IsCount(s) ? 10 : 0}, {"table", n % 4},
         {"startOutput", 1}, {"initialOutput", 0.5}, {"levelOutput", 0.1},
         {"startCoin", 10}, {"initialCoin", 5}, {"levelCoin", 1},
         {"startGold", 3}, {"initialGold", 2}, {"levelGold", 1},
@@ -61,7 +62,8 @@ inline TableSet ValidTables() {
     Json kinds = Json::array();
     for (int k = 0; k < 6; ++k)
       kinds.push_back({{"type", k}, {"indexSpine", 0}, {"nameSpine", "skin" + std::to_string(k)},
-                       {"speed", 1.5}, {"health", 10}, {"attack", 2}, {"sliver", 1}, {"gold", 1}, {"crystal", 0}});
+                       {"speed", 1.5}, {"health", 10}, {"attack", 2}, {"shotDamage", 3}, {"sliver", 1}, {"gold", 1},
+                       {"crystal", 0}});
     enemies[std::to_string(zone)] = kinds;
   }
   t["Data Wave"] = {{"Data", waves}};

@@ -1,4 +1,5 @@
 #include "data/DataSystem.h"
+#include "data/TableParsers.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST_F(DataSystemTest, LoadsOnFirstUseAndKeepsTheTable) {
   EXPECT_EQ(data.DataLab().Data.size(), 13);
   engine::LogCapture log;
   EXPECT_TRUE(data.DataDaily().Data.empty());
-  EXPECT_TRUE(log.Contains("09 Data/Data Daily: cannot open"));  // never loaded before the file went away
+  EXPECT_TRUE(log.Contains("Data Daily.json: cannot open"));  // never loaded before the file went away
 }
 
 TEST_F(DataSystemTest, BrokenAssetsDoNotCrashAndAreReportedOnce) {
@@ -100,11 +101,11 @@ TEST_F(DataSystemTest, BrokenAssetsDoNotCrashAndAreReportedOnce) {
   EXPECT_TRUE(data.DataWave().Data[1].empty());
   EXPECT_EQ(data.Data().Data[GameStats::Attack].startOutput, 0);  // a missing row reads as an empty one
   data.Data();
-  EXPECT_EQ(log.Count("09 Data/Data Base: cannot open"), 1);
+  EXPECT_EQ(log.Count("Data Base.json: cannot open"), 1);
   const std::string problems = Join(data.ValidateAll());
-  EXPECT_NE(problems.find("09 Data/Data Wave: not JSON"), std::string::npos) << problems;
-  EXPECT_NE(problems.find("09 Data/Data Base: cannot open"), std::string::npos) << problems;
-  EXPECT_EQ(log.Count("09 Data/Data Base: cannot open"), 1);
+  EXPECT_NE(problems.find("Data Wave.json: not JSON"), std::string::npos) << problems;
+  EXPECT_NE(problems.find("Data Base.json: cannot open"), std::string::npos) << problems;
+  EXPECT_EQ(log.Count("Data Base.json: cannot open"), 1);
 }
 
 struct BadTable {
@@ -118,83 +119,104 @@ Json& Zone(TableSet& t, const char* table, int zone) { return t[table]["Data"][s
 TEST_F(DataSystemTest, ValidationNamesAssetRowAndField) {
   const BadTable cases[] = {
       {"stat row missing", [](TableSet& t) { t["Data Base"]["Data"].erase("Deadhit"); },
-       "09 Data/Data Base: row Deadhit: Data: missing"},
+       "Data Base.json: row Deadhit: Data: missing"},
       {"stat field missing", [](TableSet& t) { t["Data Base"]["Data"]["Attack"].erase("startOutput"); },
-       "09 Data/Data Base: row Attack: startOutput: missing"},
+       "Data Base.json: row Attack: startOutput: missing"},
       {"stat type differs", [](TableSet& t) { t["Data Base"]["Data"]["Attack"]["type"] = "Health"; },
-       "09 Data/Data Base: row Attack: type: differs from the row's key"},
+       "Data Base.json: row Attack: type: differs from the row's key"},
       {"unknown stat", [](TableSet& t) { t["Data Base"]["Data"]["Atack"] = t["Data Base"]["Data"]["Attack"]; },
-       "09 Data/Data Base: row Atack: Data: not a member"},
+       "Data Base.json: row Atack: Data: not a member"},
       {"stat never unlocked", [](TableSet& t) { t["Data Base"]["Data"]["Deadhit"]["openLimit"] = 5; },
-       "09 Data/Data Base: row Deadhit: openLimit: 5 can never be reached"},
+       "Data Base.json: row Deadhit: openLimit: 5 can never be reached"},
       {"lab row missing", [](TableSet& t) { t["Data Lab"]["Data"].erase("Health_Regen"); },
-       "09 Data/Data Lab: row Health_Regen: Data: missing"},
+       "Data Lab.json: row Health_Regen: Data: missing"},
       {"unlock panel missing", [](TableSet& t) { t["Data Unlock"]["Data"].erase("Sp_Panel"); },
-       "09 Data/Data Unlock: row Sp_Panel: Data: missing"},
+       "Data Unlock.json: row Sp_Panel: Data: missing"},
       {"zone missing", [](TableSet& t) { t["Data Wave"]["Data"].erase("9"); },
-       "09 Data/Data Wave: zone 9: rows: missing"},
+       "Data Wave.json: zone 9: rows: missing"},
       {"zone short", [](TableSet& t) { Zone(t, "Data Wave", 3).erase(49); },
-       "09 Data/Data Wave: zone 3: rows: has 49, needs at least 50"},
+       "Data Wave.json: zone 3: rows: has 49, needs at least 50"},
       {"no first enemies", [](TableSet& t) { Zone(t, "Data Wave", 1)[4]["firstEnemy"] = Json::array(); },
-       "09 Data/Data Wave: zone 1 row 4: firstEnemy: must not be empty"},
+       "Data Wave.json: zone 1 row 4: firstEnemy: must not be empty"},
       {"last without middle", [](TableSet& t) { Zone(t, "Data Wave", 2)[7]["middleEnemy"] = Json::array(); },
-       "09 Data/Data Wave: zone 2 row 7: middleEnemy: must not be empty when lastEnemy is not"},
+       "Data Wave.json: zone 2 row 7: middleEnemy: must not be empty when lastEnemy is not"},
       {"empty wave", [](TableSet& t) { Zone(t, "Data Wave", 5)[0]["enemyNub"] = 0; },
-       "09 Data/Data Wave: zone 5 row 0: enemyNub: 0 is out of range"},
+       "Data Wave.json: zone 5 row 0: enemyNub: 0 is out of range"},
       {"unknown boss", [](TableSet& t) { Zone(t, "Data Wave", 1)[9]["boss"] = "Dragon"; },
-       "09 Data/Data Wave: zone 1 row 9: boss: not a member"},
+       "Data Wave.json: zone 1 row 9: boss: not a member"},
       {"enemy index beyond the zone", [](TableSet& t) { Zone(t, "Data Wave", 8)[3]["lastEnemy"] = {6}; },
-       "09 Data/Data Wave: zone 8 row 3: lastEnemy: enemy index 6 is outside"},
+       "Data Wave.json: zone 8 row 3: lastEnemy: enemy index 6 is outside"},
       {"no boss kinds", [](TableSet& t) { Zone(t, "Data Enemy", 4).erase(5); },
-       "09 Data/Data Enemy: zone 4: rows: has 5 enemy kinds"},
+       "Data Enemy.json: zone 4: rows: has 5 enemy kinds"},
       {"not an enemy", [](TableSet& t) { Zone(t, "Data Enemy", 6)[1]["type"] = "Bullet"; },
-       "09 Data/Data Enemy: zone 6 row 1: type: is not an enemy kind"},
+       "Data Enemy.json: zone 6 row 1: type: is not an enemy kind"},
       {"rarity list short", [](TableSet& t) { t["Data Equiment"]["Data"][4]["min"].erase(8); },
-       "09 Data/Data Equiment: row 4: min: has 8 entries"},
+       "Data Equiment.json: row 4: min: has 8 entries"},
       {"item slot out of place", [](TableSet& t) { t["Data Equiment"]["Data"][2]["type"] = "Helmet"; },
-       "09 Data/Data Equiment: row 2: type: must be Gloves"},
+       "Data Equiment.json: row 2: type: must be Gloves"},
       {"items missing", [](TableSet& t) { t["Data Equiment"]["Data"].erase(10); },
-       "09 Data/Data Equiment: Data: has 10 items"},
+       "Data Equiment.json: Data: has 10 items"},
       {"small stat pool", [](TableSet& t) { t["Interactive Data"]["Data"][0]["listStats"][4] = "Attack"; },
-       "09 Data/Interactive Data: row 0: listStats: has 4 distinct stats"},
+       "Interactive Data.json: row 0: listStats: has 4 distinct stats"},
       {"roll range missing", [](TableSet& t) { t["Data Sub Status"]["Data"].erase("Discount"); },
-       "09 Data/Data Sub Status: row Discount: min/max: missing"},
+       "Data Sub Status.json: row Discount: min/max: missing"},
       {"no chest weights",
        [](TableSet& t) { t["Data Gacha"]["Data"][0]["percentage"] = Json::array({0, 0, 0, 0, 0, 0, 0, 0, 0}); },
-       "09 Data/Data Gacha: row 0: percentage: weights must not all be 0"},
+       "Data Gacha.json: row 0: percentage: weights must not all be 0"},
       {"zero experience", [](TableSet& t) { t["Character Levels"]["Data"][1] = 0; },
-       "09 Data/Character Levels: row 1: experience: must be a whole number of at least 1"},
+       "Character Levels.json: row 1: experience: must be a whole number from 1 to"},
       {"login cycle short", [](TableSet& t) { t["Data Daily"]["Data"].erase(14); },
-       "09 Data/Data Daily: Data: has 14 days, needs 15"},
+       "Data Daily.json: Data: has 14 days, needs 15"},
       {"achievement gap",
        [](TableSet& t) {
          Json& quests = t["Data Quest"]["Data"];
          quests["3"] = quests["2"];
          quests.erase("2");
        },
-       "09 Data/Data Quest: achievement 2: key: missing"},
+       "Data Quest.json: achievement 2: key: missing"},
       {"bad reward cell", [](TableSet& t) { t["Data Wave Reward"]["Data"][3][5] = "10/1"; },
-       "09 Data/Data Wave Reward: row 3 (wave 4): zone 5: expected \"gold-chests\""},
+       "Data Wave Reward.json: row 3 (wave 4): zone 5: expected \"gold-chests\""},
       {"reward row short", [](TableSet& t) { t["Data Wave Reward"]["Data"][0].erase(7); },
-       "09 Data/Data Wave Reward: row 0 (wave 1): cells: has 7, needs one per zone (8)"},
+       "Data Wave Reward.json: row 0 (wave 1): cells: has 7, needs one per zone (8)"},
       {"pass short", [](TableSet& t) { t["Data Battle Pass"]["Data"].erase(39); },
-       "09 Data/Data Battle Pass: Data: has 39 levels"},
+       "Data Battle Pass.json: Data: has 39 levels"},
       {"pass level of no points", [](TableSet& t) { t["Data Battle Pass"]["level"][3] = 0; },
-       "09 Data/Data Battle Pass: level 3: points: must be a whole number of at least 1"},
+       "Data Battle Pass.json: level 3: points: must be a whole number from 1 to"},
       {"tower prices short", [](TableSet& t) { t["Data Tower"]["DataLevel"]["TOWER6"].erase(5); },
-       "09 Data/Data Tower: row TOWER6: DataLevel: has 5 prices, needs 6"},
+       "Data Tower.json: row TOWER6: DataLevel: has 5 prices, needs 6"},
       {"tower stats short", [](TableSet& t) { t["Data Tower"]["DataStatsTower"]["TOWER1"].erase(6); },
-       "09 Data/Data Tower: row TOWER1: DataStatsTower: has 6 rows, needs 7"},
+       "Data Tower.json: row TOWER1: DataStatsTower: has 6 rows, needs 7"},
       {"tower stats text", [](TableSet& t) { t["Data Tower"]["DataStatsTower"]["TOWER4"][2] = "1-2"; },
-       "09 Data/Data Tower: row TOWER4: DataStatsTower[2]: expected \"attack-speed-health\""},
+       "Data Tower.json: row TOWER4: DataStatsTower[2]: expected \"attack-speed-health\""},
       {"tower missing", [](TableSet& t) { t["Data Tower"]["Data"].erase("TOWER10"); },
-       "09 Data/Data Tower: row TOWER10: Data: missing"},
+       "Data Tower.json: row TOWER10: Data: missing"},
       {"tower never levels", [](TableSet& t) { t["Data Tower"]["Data"]["TOWER5"]["rangeLevel"] = 0; },
-       "09 Data/Data Tower: row TOWER5: rangeLevel: 0 is out of range"},
+       "Data Tower.json: row TOWER5: rangeLevel: 0 is out of range"},
+      // Ceilings: counts a designer never needs, which would exhaust memory or overflow sums.
+      {"wave of two billion", [](TableSet& t) { Zone(t, "Data Wave", 1)[0]["enemyNub"] = 2000000000; },
+       "Data Wave.json: zone 1 row 0: enemyNub: 2000000000 is out of range (must be between 1 and 1000)"},
+      {"wave of a day", [](TableSet& t) { Zone(t, "Data Wave", 2)[1]["waveTime"] = 86400; },
+       "Data Wave.json: zone 2 row 1: waveTime: 86400 is out of range"},
+      {"kill pays billions", [](TableSet& t) { Zone(t, "Data Enemy", 1)[0]["gold"] = 2000000000; },
+       "Data Enemy.json: zone 1 row 0: gold: 2000000000 is out of range"},
+      {"enemy that never arrives", [](TableSet& t) { Zone(t, "Data Enemy", 2)[3]["speed"] = 0; },
+       "Data Enemy.json: zone 2 row 3: speed: 0 is out of range (must be above 0"},
+      {"archer without a shot", [](TableSet& t) { Zone(t, "Data Enemy", 3)[1].erase("shotDamage"); },
+       "Data Enemy.json: zone 3 row 1: shotDamage: missing"},
+      {"count without a cap", [](TableSet& t) { t["Data Base"]["Data"]["Number_Trap"]["limit"] = 0; },
+       "Data Base.json: row Number_Trap: limit: a count needs a cap above 0 and at most 100"},
+      {"count starting huge", [](TableSet& t) { t["Data Base"]["Data"]["Number_of_Bomb"]["startOutput"] = 1e9; },
+       "Data Base.json: row Number_of_Bomb: startOutput: a count starts at most at 100"},
+      {"tower of a billion levels", [](TableSet& t) { t["Data Tower"]["Data"]["TOWER3"]["rangeLevel"] = 2000000000; },
+       "Data Tower.json: row TOWER3: rangeLevel: 2000000000 is out of range (must be between 1 and 100)"},
+      {"chest upgrade of centuries", [](TableSet& t) { t["Data Gacha"]["Data"][1]["cooldown"] = 100000000; },
+       "Data Gacha.json: row 1: cooldown: 100000000 is out of range"},
+      {"reward cell of a thousand chests", [](TableSet& t) { t["Data Wave Reward"]["Data"][4][0] = "100-1000"; },
+       "Data Wave Reward.json: row 4 (wave 5): zone 0: expected \"gold-chests\" (gold 0 to 1000000000, chests 0 to 100)"},
       {"top is not an object", [](TableSet& t) { t["Data Lab"] = Json::array(); },
-       "09 Data/Data Lab: expected a JSON object"},
+       "Data Lab.json: expected a JSON object"},
       {"list where a map belongs", [](TableSet& t) { t["Data Quest"]["Data"] = Json::array(); },
-       "09 Data/Data Quest: Data: expected an object"},
+       "Data Quest.json: Data: expected an object"},
   };
   for (const BadTable& c : cases) {
     TableSet tables = test::ValidTables();
@@ -202,6 +224,41 @@ TEST_F(DataSystemTest, ValidationNamesAssetRowAndField) {
     const std::string report = Join(Validate(tables));
     EXPECT_NE(report.find(c.expected), std::string::npos) << c.what << "\n" << report;
   }
+}
+
+// A table the game does not have: what a new table brings is its record, its Parse and one entry.
+struct DataTestTable {
+  std::vector<int> Data;
+};
+void Parse(const Json& root, std::string_view asset, DataTestTable& out, jsonio::Problems& problems) {
+  jsonio::FieldReader r(root, std::string(asset), problems, /*required=*/true);
+  r.IntList("Data", out.Data);
+  if (out.Data.empty()) r.Report("Data", "needs at least one entry");
+}
+
+TEST_F(DataSystemTest, ANewTableIsOneRegistryEntry) {
+  std::vector<tables::TableEntry> registry(tables::GameTables().begin(), tables::GameTables().end());
+  registry.push_back(tables::Table<DataTestTable>("09 Data/Data Test"));
+  TableSet tables = test::ValidTables();
+  tables["Data Test"] = {{"Data", {3, 1, 4}}};
+  test::WriteTables(folder_.Path(), tables);
+  {
+    DataSystem data(folder_.Path(), registry);
+    EXPECT_EQ(Join(data.ValidateAll()), "");
+    EXPECT_EQ(data.Get<DataTestTable>().Data, (std::vector<int>{3, 1, 4}));
+  }
+  // The start-up check walks the new table with the others.
+  tables["Data Test"]["Data"] = Json::array();
+  test::WriteTables(folder_.Path(), tables);
+  engine::LogCapture log;
+  DataSystem data(folder_.Path(), registry);
+  const std::string report = Join(data.ValidateAll());
+  EXPECT_NE(report.find("data/Data Test.json: Data: needs at least one entry"), std::string::npos) << report;
+  // Without the entry the table does not exist: it is logged and reads as empty.
+  DataSystem without(folder_.Path());
+  EXPECT_TRUE(without.Get<DataTestTable>().Data.empty());
+  EXPECT_TRUE(log.Contains("is registered"));
+  EXPECT_EQ(Join(without.ValidateAll()), "");
 }
 
 TEST(DataTowerText, ParsesStatsAndPrices) {

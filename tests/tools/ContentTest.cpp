@@ -131,6 +131,19 @@ TEST_F(CommittedTables, BossesAreTougherAndPayMore) {
       }
 }
 
+// An archer's shot grows with its zone, as its attack does: a flat shot would be harmless a zone later.
+TEST_F(CommittedTables, ArcherShotsGrowWithTheirZone) {
+  int archers = 0;
+  for (const auto& [zone, kinds] : Data().DataEnemy().Data)
+    for (const DataEnemyElement& kind : kinds) {
+      if (kind.type != PrefabGame::Enemy_Archer) continue;
+      ++archers;
+      EXPECT_GE(kind.shotDamage, 0.5f * kind.attack) << "zone " << zone << ": " << kind.nameSpine;
+      EXPECT_LE(kind.shotDamage, 4 * kind.attack) << "zone " << zone << ": " << kind.nameSpine;
+    }
+  EXPECT_GE(archers, 2) << "archers should appear in more than one zone";
+}
+
 TEST_F(CommittedTables, EachLobbyZoneIsHarderThanTheLast) {
   // The plain walker at the zone's first and last wave row: both must grow from zone to zone.
   auto strength = [&](int zone, int row) {
