@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
+#include "app/StartCheck.h"
 #include "battle/BattleSimulator.h"
 #include "battle/GamePlay.h"
 #include "engine/assets/Assets.h"
@@ -147,6 +148,26 @@ int RunPlayScript(const idlefort::app::Options& o) {
   return 0;
 }
 
+// The designer tables cannot be used: the error screen instead of the game, in the window or in the
+// screenshot asked for. The save is never opened. Returns kExitUnusableTables once the window closes
+// (or the screenshot is written).
+int RunStartError(const idlefort::app::Options& o, const std::vector<std::string>& problems) {
+  using idlefort::app::kStartErrorSceneIndex;
+  engine::Runtime rt(SeedOf(o));
+  rt.scenes().Register(kStartErrorSceneIndex, "Start error",
+                       [&problems](engine::Runtime& r) { idlefort::app::BuildStartErrorScene(r, problems); });
+  rt.scenes().LoadNow(kStartErrorSceneIndex);
+  if (!o.screenshot.empty()) {
+    if (!engine::App::Screenshot(rt, o.frames < 0 ? 1 : o.frames, o.screenshot))
+      std::fprintf(stderr, "idlefort: could not write the screenshot %s\n", o.screenshot.c_str());
+    return idlefort::app::kExitUnusableTables;
+  }
+  engine::AppConfig config;
+  config.maxFrames = o.frames;
+  engine::App::Run(rt, config);
+  return idlefort::app::kExitUnusableTables;
+}
+
 int RunWindowed(const idlefort::app::Options& o) {
   auto save = OpenSave(o);
   if (!save) return 1;
@@ -158,11 +179,21 @@ int RunWindowed(const idlefort::app::Options& o) {
   return engine::App::Run(rt, config);
 }
 
+// Every designer table under the asset root, checked before anything else runs; empty when the game can
+// start. The problems are printed on stderr.
+std::vector<std::string> CheckTables() {
+  std::vector<std::string> problems = idlefort::app::CheckDesignerTables();
+  if (!problems.empty())
+    std::fprintf(stderr, "idlefort: %s", idlefort::app::UnusableTablesMessage(problems).c_str());
+  return problems;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "sim") {
+    if (!CheckTables().empty()) return idlefort::app::kExitUnusableTables;
     return idlefort::SimMain(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
   }
   const auto parsed = idlefort::app::ParseCommandLine(args);
@@ -179,7 +210,19 @@ int main(int argc, char** argv) {
     std::printf("idlefort %s\n", IDLEFORT_VERSION);
     return 0;
   }
-  if (!o.assetsDir.empty()) engine::Assets::SetRoot(o.assetsDir);
+  // Every asset (tables, texts, skeletons, art, sounds) comes from this one root.
+  if (!o.assetsDir.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(o.assetsDir, ec)) {
+      std::fprintf(stderr, "idlefort: --assets: '%s' is not a folder\n(try --help)\n", o.assetsDir.c_str());
+      return 2;
+    }
+    engine::Assets::SetRoot(o.assetsDir);
+  }
+  if (const std::vector<std::string> problems = CheckTables(); !problems.empty()) {
+    const bool offscreen = o.headless || (!o.playScript.empty() && !o.screenshotDir.empty());
+    return offscreen ? idlefort::app::kExitUnusableTables : RunStartError(o, problems);
+  }
   if (!o.playScript.empty()) return RunPlayScript(o);
   if (o.headless) return RunHeadless(o);
   if (!o.screenshot.empty()) return RunScreenshot(o);

@@ -7,6 +7,7 @@
 
 #include "core/TestPrefStore.h"
 #include "data/DataFixture.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 
 namespace idlefort {
@@ -76,6 +77,19 @@ TEST_F(DataSystemTest, ReadsEveryTable) {
   EXPECT_EQ(rewards.Reward(4, 2), "300-1");
   EXPECT_EQ(rewards.Reward(500, 0), "0-0");  // a row beyond the table
   EXPECT_EQ(rewards.Reward(4, 30), "0-0");
+}
+
+// The tables follow the one asset root (set by --assets) like every other asset.
+TEST_F(DataSystemTest, TablesComeFromTheAssetRoot) {
+  TableSet tables = test::ValidTables();
+  tables["Character Levels"]["Data"] = {7, 11};
+  test::WriteTables(folder_.Path(), tables);
+  const std::filesystem::path before = engine::Assets::Root();
+  engine::Assets::SetRoot(folder_.Path());
+  DataSystem data;
+  engine::Assets::SetRoot(before);
+  EXPECT_EQ(data.AssetRoot(), folder_.Path());
+  EXPECT_EQ(data.CharacterLevels().Data, (std::vector<int>{7, 11}));
 }
 
 TEST_F(DataSystemTest, LoadsOnFirstUseAndKeepsTheTable) {
