@@ -73,7 +73,10 @@ bool SkeletonAnimation::Resolve() {
   if (resolveTried_ || skeletonName.empty()) return false;
   resolveTried_ = true;
   data_ = runtime().Service<SkeletonLibrary>().Find(skeletonName);
-  if (!data_) return false;
+  if (!data_) {
+    sprite_ = std::string(kMissingSkeletonSprite) + skeletonName;
+    return false;
+  }
   UseSkin(data_->defaultSkin);
   if (!initialSkin.empty()) SetSkin(initialSkin);
   return true;

@@ -11,8 +11,11 @@
 // the whole animation (`Complete`), in that order. Callbacks may set, add or clear animations; a track
 // changed from its own callback resumes advancing at the next frame.
 //
-// Unknown skin or animation names are logged and change nothing. The renderer draws it through
-// CurrentSpriteName, CurrentPose and the display fields, and never changes it.
+// Unknown skin or animation names are logged and change nothing. A skeleton that is missing or cannot be
+// read (logged by the library) shows the placeholder look: its sprite name is kMissingSkeletonSprite
+// followed by the skeleton's name, which names no art, so the renderer draws its missing-sprite
+// placeholder. The renderer draws it through CurrentSpriteName, CurrentPose and the display fields, and
+// never changes it.
 //
 // Copies (templates to pooled objects) carry the designer values, the skeleton, the skin and what the
 // tracks are playing, but not the callbacks, which belong to the original.
@@ -48,6 +51,7 @@ public:
   std::function<void(TrackEntry&)> Complete;
 
   static constexpr int kMaxTracks = 8;
+  static constexpr std::string_view kMissingSkeletonSprite = "missing-skeleton/";
 
   SkeletonAnimation() = default;
   SkeletonAnimation(const SkeletonAnimation& o);

@@ -22,70 +22,99 @@ const SkeletonAnimationData* SkeletonData::FindAnimation(std::string_view animat
   return nullptr;
 }
 
+namespace {
+
+// A JSON value as it would read in the asset, cut short: for messages.
+std::string Shown(const nlohmann::json& v) {
+  std::string text = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  return text;
+}
+
+}  // namespace
+
+// Every member is checked for its type before it is read, so no asset can make the JSON library throw:
+// a bad entry is logged (file, member, problem) and skipped, a bad document is refused.
 std::optional<SkeletonData> SkeletonData::FromJson(std::string_view json, std::string_view name,
                                                    std::string_view source) {
   const std::string where = "Skeleton: " + std::string(source) + ": ";
-  nlohmann::json doc = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json doc = nlohmann::json::parse(json, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) {
     LogError(where + "not valid JSON");
     return std::nullopt;
   }
-  if (!doc.is_object() || !doc.contains("skins") || !doc["skins"].is_object() || !doc.contains("animations") ||
-      !doc["animations"].is_object()) {
+  const auto member = [&doc](const char* key) -> const nlohmann::json* {
+    if (!doc.is_object()) return nullptr;
+    const auto it = doc.find(key);
+    return it == doc.end() ? nullptr : &*it;
+  };
+  const nlohmann::json* skins = member("skins");
+  const nlohmann::json* animations = member("animations");
+  if (!skins || !skins->is_object() || !animations || !animations->is_object()) {
     LogError(where + "expected an object with \"skins\" and \"animations\" objects");
     return std::nullopt;
   }
   SkeletonData data;
   data.name = std::string(name);
-  for (auto it = doc["skins"].begin(); it != doc["skins"].end(); ++it) {
-    if (!it.value().is_string() || it.value().get<std::string>().empty()) {
-      LogError(where + "skin \"" + it.key() + "\": sprite name must be a non-empty string");
+  for (auto it = skins->begin(); it != skins->end(); ++it) {
+    if (!it.value().is_string() || it.value().get_ref<const std::string&>().empty()) {
+      LogError(where + "skin \"" + it.key() + "\": sprite name must be a non-empty string, found " +
+               Shown(it.value()));
       continue;
     }
     data.skins.push_back({it.key(), it.value().get<std::string>()});
   }
-  for (auto it = doc["animations"].begin(); it != doc["animations"].end(); ++it) {
+  for (auto it = animations->begin(); it != animations->end(); ++it) {
     const std::string key = "animation \"" + it.key() + "\": ";
     const nlohmann::json& a = it.value();
     if (!a.is_object()) {
-      LogError(where + key + "must be an object");
+      LogError(where + key + "must be an object, found " + Shown(a));
       continue;
     }
     SkeletonAnimationData anim;
     anim.name = it.key();
-    const std::string motion = a.value("motion", std::string("still"));
-    if (auto m = MotionFromName(motion)) {
-      anim.motion = *m;
-    } else {
-      LogError(where + key + "unknown motion \"" + motion + "\"");
+    if (const auto m = a.find("motion"); m != a.end()) {
+      if (!m->is_string()) {
+        LogError(where + key + "motion: expected the name of a motion, found " + Shown(*m));
+        continue;
+      }
+      const std::optional<Motion> motion = MotionFromName(m->get_ref<const std::string&>());
+      if (!motion) {
+        LogError(where + key + "motion: unknown motion \"" + m->get<std::string>() + "\"");
+        continue;
+      }
+      anim.motion = *motion;
+    }
+    const auto d = a.find("duration");
+    if (d == a.end() || !d->is_number()) {
+      LogError(where + key + "duration: needs a number of seconds" +
+               (d == a.end() ? std::string() : ", found " + Shown(*d)));
       continue;
     }
-    if (!a.contains("duration") || !a["duration"].is_number()) {
-      LogError(where + key + "needs a numeric \"duration\"");
-      continue;
-    }
-    const double duration = a["duration"].get<double>();
-    if (!std::isfinite(duration) || duration < SkeletonAnimationData::kMinDuration) {
-      LogError(where + key + "duration must be at least " + std::to_string(SkeletonAnimationData::kMinDuration) +
-               " s");
+    const double duration = d->get<double>();
+    if (!std::isfinite(duration) || duration < SkeletonAnimationData::kMinDuration ||
+        duration > SkeletonAnimationData::kMaxDuration) {
+      LogError(where + key + "duration: must be from " + std::to_string(SkeletonAnimationData::kMinDuration) +
+               " to " + std::to_string(SkeletonAnimationData::kMaxDuration) + " s, found " + Shown(*d));
       continue;
     }
     anim.duration = static_cast<float>(duration);
-    if (a.contains("amplitude")) {
-      if (!a["amplitude"].is_number()) {
-        LogError(where + key + "\"amplitude\" must be a number");
+    if (const auto amp = a.find("amplitude"); amp != a.end()) {
+      if (!amp->is_number() || !(std::fabs(amp->get<double>()) <= SkeletonAnimationData::kMaxAmplitude)) {
+        LogError(where + key + "amplitude: must be a number from -" +
+                 std::to_string(SkeletonAnimationData::kMaxAmplitude) + " to " +
+                 std::to_string(SkeletonAnimationData::kMaxAmplitude) + ", found " + Shown(*amp));
         continue;
       }
-      anim.amplitude = a["amplitude"].get<float>();
+      anim.amplitude = static_cast<float>(amp->get<double>());
     }
     data.animations.push_back(std::move(anim));
   }
-  if (doc.contains("defaultSkin")) {
-    const nlohmann::json& d = doc["defaultSkin"];
-    if (d.is_string() && data.FindSkin(d.get<std::string>())) {
-      data.defaultSkin = d.get<std::string>();
+  if (const nlohmann::json* d = member("defaultSkin")) {
+    if (d->is_string() && data.FindSkin(d->get_ref<const std::string&>())) {
+      data.defaultSkin = d->get<std::string>();
     } else {
-      LogError(where + "\"defaultSkin\" does not name one of the skins");
+      LogError(where + "defaultSkin: does not name one of the skins, found " + Shown(*d));
     }
   }
   return data;

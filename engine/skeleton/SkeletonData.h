@@ -26,9 +26,11 @@ struct SkeletonSkin {
 struct SkeletonAnimationData {
   std::string name;
   Motion motion = Motion::Still;
-  float duration = 1;   // seconds of one cycle, at least kMinDuration
-  float amplitude = 1;  // scales the motion's reach
+  float duration = 1;   // seconds of one cycle, kMinDuration to kMaxDuration
+  float amplitude = 1;  // scales the motion's reach; at most kMaxAmplitude either way
   static constexpr float kMinDuration = 0.001f;
+  static constexpr float kMaxDuration = 3600;
+  static constexpr float kMaxAmplitude = 100;
 };
 
 struct SkeletonData {
@@ -40,9 +42,10 @@ struct SkeletonData {
   const SkeletonSkin* FindSkin(std::string_view skin) const;
   const SkeletonAnimationData* FindAnimation(std::string_view animation) const;
 
-  // Parses the asset format above. A document that is not an object with "skins" and "animations"
-  // objects is refused (nullopt); a bad skin or animation entry is skipped; every problem is logged with
-  // `source`, the key and the reason.
+  // Parses the asset format above; never throws, whatever the text. A document that is not an object
+  // with "skins" and "animations" objects is refused (nullopt); a skin or animation entry with a member
+  // of the wrong type or out of range is skipped, and a bad default skin leaves none; every problem is
+  // logged with `source`, the entry, the member and the reason.
   static std::optional<SkeletonData> FromJson(std::string_view json, std::string_view name,
                                               std::string_view source);
 };

@@ -218,13 +218,13 @@ TEST_F(SkeletonTest, StartingAnimationAndInitialSkinApplyAtCreation) {
   EXPECT_TRUE(s.GetCurrent(0)->loop);
 }
 
-TEST_F(SkeletonTest, MissingSkeletonIsLoggedOnceAndPlaysNothing) {
+TEST_F(SkeletonTest, MissingSkeletonIsLoggedOncePlaysNothingAndShowsThePlaceholder) {
   SkeletonAnimation& s = Make();
   s.skeletonName = "no_such_skeleton";
   engine::LogCapture log;
   EXPECT_EQ(s.SetAnimation(0, "Move", true), nullptr);
   EXPECT_FALSE(s.SetSkin("A"));
-  EXPECT_EQ(s.CurrentSpriteName(), "");
+  EXPECT_EQ(s.CurrentSpriteName(), "missing-skeleton/no_such_skeleton");  // names no art: the placeholder
   EXPECT_EQ(log.Count("no skeleton \"no_such_skeleton\""), 1) << log.Text();
 }
 
