@@ -78,7 +78,7 @@ inline constexpr int kPlayableZoneCount = 9;
 inline constexpr int kWaveRowCount = 50;
 inline constexpr int kEnemyKindCount = 6;
 
-// Ceilings. The generated tables stay far below them (at most 43 enemies over 44 s a wave, speeds
+// Ceilings. The generated tables stay far below them (at most 46 enemies over 47 s a wave, speeds
 // below 1 unit/s, 57,500 gold for a boss).
 inline constexpr int kMaxWaveEnemies = 1000;
 inline constexpr int kMaxWaveSeconds = 3600;
