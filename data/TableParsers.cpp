@@ -118,9 +118,11 @@ void FloatIn(FieldReader& r, std::string_view name, float& out, float min, float
   if (!v) return;
   const std::optional<float> f = jsonio::AsFloat(*v);
   if (!f) return r.Report(name, "expected a number, found " + v->dump());
-  if ((aboveMin ? !(*f > min) : !(*f >= min)) || *f > max)
+  if ((aboveMin ? !(*f > min) : !(*f >= min)) || *f > max) {
+    const std::string upTo = max < std::numeric_limits<float>::max() ? " and at most " + Text(max) : "";
     return r.Report(name, Text(*f) + " is out of range (must be " + (aboveMin ? "above " : "at least ") + Text(min) +
-                              " and at most " + Text(max) + ")");
+                              upTo + ")");
+  }
   out = *f;
 }
 
