@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Utf8.h"
 

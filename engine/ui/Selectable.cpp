@@ -7,6 +7,8 @@
 
 namespace engine {
 
+void Selectable::OnCloned(const CloneMap& map) { targetGraphic = map.Map(targetGraphic); }
+
 bool Selectable::IsInteractable() const {
   if (!interactable) return false;
   for (const GameObject* o = &gameObject(); o; o = o->parent()) {

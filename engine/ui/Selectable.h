@@ -29,7 +29,7 @@ public:
   bool IsInteractable() const;
   bool isPressed() const { return pressed_; }
 
-  void OnCloned(const CloneMap& map) override { targetGraphic = map.Map(targetGraphic); }
+  void OnCloned(const CloneMap& map) override;
   void OnShow() override { ApplyState(); }
   void OnHide() override;
   void LateUpdate() override { ApplyState(); }
