@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "battle/BattleTags.h"
 #include "battle/BattleView.h"
+#include "battle/WeaponConst.h"
 #include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "engine/core/GameObject.h"
@@ -41,7 +43,7 @@ void BulletBase::MoveBullet(engine::Vec3 target) {
   transform().SetEulerAngles(RotationToward(from, target));
   const engine::Vec2 d = target.xy() - from.xy();
   const float length = d.Length();
-  const engine::Vec2 direction = length < 0.00001f ? engine::Vec2{} : d / length;
+  const engine::Vec2 direction = length < WeaponConst::kMinDirection ? engine::Vec2{} : d / length;
   if (body) body->AddImpulse(direction * speed);
 }
 
@@ -62,7 +64,7 @@ void BulletBase::DespawnBullet() {
 }
 
 void BulletBase::OnTriggerEnter(engine::GameObject& other) {
-  if (other.CompareTag("RangeBullet")) DespawnBullet();
+  if (other.CompareTag(TagText(BattleTag::RangeBullet))) DespawnBullet();
 }
 
 void BulletBase::SetupBullet(float d, bool isCrit) {

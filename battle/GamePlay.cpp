@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/BattleConst.h"
+#include "battle/BattleTags.h"
 #include "battle/Bomb.h"
 #include "battle/BulletBase.h"
 #include "battle/EnemyBase.h"
@@ -202,9 +203,9 @@ bool GamePlay::Fire() {
   auto* world = runtime().GetModule<engine::PhysicsWorld>();
   if (!world) return false;
   std::vector<std::pair<float, EnemyBase*>> targets;
-  for (engine::Collider2D* c : world->OverlapCircleAll(_center, detectionRange, "Enemy")) {
+  for (engine::Collider2D* c : world->OverlapCircleAll(_center, detectionRange, TagText(BattleTag::Enemy))) {
     engine::GameObject& o = c->gameObject();
-    if (!o.CompareTag("Enemy")) continue;
+    if (!o.CompareTag(TagText(BattleTag::Enemy))) continue;
     auto* e = o.GetComponent<EnemyBase>();
     if (!e || e->isStealth) continue;
     const engine::Vec2 d = o.transform().position().xy() - _center;
@@ -405,7 +406,7 @@ void GamePlay::InstantiteEnemy(EnemyBase& prefab, const DataEnemyElement& kind, 
   listEnemy.emplace_back(e);
   if (SetSpineEnemy* look = e->look()) look->SetSpine(kind);
   e->SetupStats(kind, boss, WaveMultiplier(r, increase));
-  if (prefab.poolingKey == "Enemy_Merge") e->merge = 1;
+  if (prefab.poolingKey == PoolKeys::EnemyMerge) e->merge = 1;
   if (Available(GS::Slow_Power) && runtime().random().Range(0.0f, 100.0f) < Stats().Scaled(GS::Slow_Chance)) {
     e->speed *= std::max(0.0f, (100 - Stats().Scaled(GS::Slow_Power)) / 100);
   }

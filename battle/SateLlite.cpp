@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/GamePlay.h"
+#include "battle/WeaponConst.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Tween.h"
@@ -38,7 +39,8 @@ engine::Vec3 SateLlite::Centre() const {
 }
 
 float SateLlite::DrawRadius(engine::Random& rng, float size, float attackRange) {
-  return rng.Range(size * 0.125f, attackRange * size / 100 - 0.1f);
+  return rng.Range(size * WeaponConst::kSatelliteMinRadius,
+                   attackRange * size / WeaponConst::kRangeToRadius - WeaponConst::kSatelliteRadiusMargin);
 }
 
 float SateLlite::DrawRadius() {
@@ -53,7 +55,7 @@ void SateLlite::Start() {
   isChage = false;
   angle = 0;
   StartRoutine(ChageValue(false));
-  speed = runtime().random().Range(kMinSpeed, kMaxSpeed);
+  speed = runtime().random().Range(WeaponConst::kSatelliteMinSpeed, WeaponConst::kSatelliteMaxSpeed);
 
   const engine::Vec3 c = Centre();
   transform().SetPosition(c);
@@ -63,9 +65,10 @@ void SateLlite::Start() {
   placed_ = true;
   if (DroneController* d = Drone()) {
     engine::Ref<SateLlite> self(this);
-    engine::tween::Move(d->gameObject(), {c.x + rotationRadius, c.y, c.z}, 1.0).OnComplete([self] {
-      if (SateLlite* s = self.Get()) s->orbiting = true;
-    });
+    engine::tween::Move(d->gameObject(), {c.x + rotationRadius, c.y, c.z}, WeaponConst::kDronePlaceSeconds)
+        .OnComplete([self] {
+          if (SateLlite* s = self.Get()) s->orbiting = true;
+        });
   } else {
     orbiting = true;
   }
@@ -83,9 +86,10 @@ void SateLlite::Update() {
   }
   if (isChage) {
     const float next = DrawRadius();
-    engine::tween::To([this] { return rotationRadius; }, [this](float r) { rotationRadius = r; }, next, 2.0)
+    engine::tween::To([this] { return rotationRadius; }, [this](float r) { rotationRadius = r; }, next,
+                      WeaponConst::kSatelliteRadiusSeconds)
         .SetTarget(gameObject());
-    speed = runtime().random().Range(kMinSpeed, kMaxSpeed);
+    speed = runtime().random().Range(WeaponConst::kSatelliteMinSpeed, WeaponConst::kSatelliteMaxSpeed);
     isChage = false;
     StartRoutine(ChageValue(true));
   }
@@ -100,7 +104,8 @@ engine::Routine SateLlite::ChageValue(bool isUpdate) {
       d->transform().SetPosition({posX, posY, c.z});
     }
   }
-  co_await engine::WaitSeconds(runtime().random().Range(60, 90));
+  co_await engine::WaitSeconds(
+      runtime().random().Range(WeaponConst::kSatelliteChangeMin, WeaponConst::kSatelliteChangeMax));
   isChage = true;
 }
 

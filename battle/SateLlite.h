@@ -37,8 +37,6 @@ public:
   bool orbiting = false;                // the orbit motion is on
   float orbitAngle = 0;                 // radians turned so far
 
-  static constexpr float kMinSpeed = 1.8f, kMaxSpeed = 2.0f;
-
   // Stores both on the drone.
   void SetupDrone(float damage, float timeStun);
 

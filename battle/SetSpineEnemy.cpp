@@ -1,5 +1,6 @@
 #include "battle/SetSpineEnemy.h"
 
+#include "battle/EnemyConst.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -47,18 +48,12 @@ void SetSpineEnemy::Show(int skeleton, const std::string& skin, const std::strin
 
 void SetSpineEnemy::SetSpine(const DataEnemyElement& kind) {
   if (auto* bar = process.Get(); bar && !kind.nameSpine.empty()) {
-    float height = -1, scale = 0;
-    switch (kind.nameSpine[0]) {
-      case 'B': height = 0.5f; scale = 0.25f; break;
-      case 'M': height = 0.3f; scale = 0.25f; break;
-      case 'E': height = 0.177f; scale = 0.15f; break;
-      default: break;
-    }
-    if (height >= 0) {
+    for (const EnemyConst::BarPlacement& place : EnemyConst::kBarPlacements) {
+      if (place.letter != kind.nameSpine[0]) continue;
       engine::Vec3 p = bar->transform().localPosition();
-      p.y = height;
+      p.y = place.height;
       bar->transform().SetLocalPosition(p);
-      bar->transform().SetLocalScale(scale);
+      bar->transform().SetLocalScale(place.scale);
     }
   }
   _data = kind;
