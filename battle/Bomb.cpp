@@ -27,6 +27,23 @@ void Bomb::OnCloned(const engine::CloneMap& map) {
   centerPoint = map.Map(centerPoint);
 }
 
+void Bomb::ResetToTemplate(const PoolObject& prefab) {
+  PoolObject::ResetToTemplate(prefab);
+  const auto& t = static_cast<const Bomb&>(prefab);
+  centerPoint = t.centerPoint;
+  damage = t.damage;
+  area = t.area;
+  isExplosive = t.isExplosive;
+  rotationRadius = t.rotationRadius;
+  posX = t.posX;
+  posY = t.posY;
+  angle = t.angle;
+  move_.Kill();
+  BattleView::StopEffect(FXBomb.Get());
+  if (engine::CircleCollider2D* c = Area()) areaStart = c->radius();  // as created
+  size = GamePlay::FieldWidth();
+}
+
 engine::CircleCollider2D* Bomb::Area() {
   if (!cd) cd = engine::Ref<engine::CircleCollider2D>(gameObject().GetComponent<engine::CircleCollider2D>());
   return cd.Get();

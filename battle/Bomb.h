@@ -52,6 +52,11 @@ public:
   void OnCreate() override;
   void OnCloned(const engine::CloneMap& map) override;
 
+protected:
+  // The template's values, unplaced and not blasting; the trigger radius (restored by the pool) is
+  // taken again as areaStart.
+  void ResetToTemplate(const PoolObject& prefab) override;
+
 private:
   engine::CircleCollider2D* Area();
   engine::Tween move_;  // the placement animation, killed when a reused bomb is placed again

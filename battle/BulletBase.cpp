@@ -22,6 +22,21 @@ void BulletBase::OnCloned(const engine::CloneMap& map) {
   rb = nullptr;  // the template's body, not ours: looked up again on first use
 }
 
+void BulletBase::ResetToTemplate(const PoolObject& prefab) {
+  PoolObject::ResetToTemplate(prefab);
+  const auto& t = static_cast<const BulletBase&>(prefab);
+  speed = t.speed;
+  damage = t.damage;
+  isCritical = t.isCritical;
+  isStun = t.isStun;
+  timeStun = t.timeStun;
+  isKnockback = t.isKnockback;
+  isDeadhit = t.isDeadhit;
+  bounceShot = t.bounceShot;
+  BattleView::ClearTrail(t1.Get());
+  BattleView::ClearTrail(t2.Get());
+}
+
 engine::Rigidbody2D* BulletBase::Body() {
   if (!rb) rb = gameObject().GetComponent<engine::Rigidbody2D>();
   return rb;

@@ -30,13 +30,43 @@ std::string DamageText(float d) { return BattleView::Fixed(d, 0); }
 }  // namespace
 
 void EnemyBase::OnCreate() {
-  isExplosive = false;
-  isBoss = false;
   rb = gameObject().GetComponent<engine::Rigidbody2D>();
   spine_ = gameObject().GetComponent<SetSpineEnemy>();
+  TakeCreationValues();
+}
+
+void EnemyBase::TakeCreationValues() {
+  isExplosive = false;
+  isBoss = false;
   healthMax = health;
   speedStart = speed;
   if (auto* bar = percent.Get()) maxSize = bar->transform().localScale().x;
+}
+
+void EnemyBase::ResetToTemplate(const PoolObject& prefab) {
+  PoolObject::ResetToTemplate(prefab);
+  const auto& t = static_cast<const EnemyBase&>(prefab);
+  speed = t.speed;
+  health = t.health;
+  attack = t.attack;
+  shotDamage = t.shotDamage;
+  sliver = t.sliver;
+  gold = t.gold;
+  crystal = t.crystal;
+  isStealth = t.isStealth;
+  merge = t.merge;
+  isDie = t.isDie;
+  isStunned = t.isStunned;
+  isTouchTower = t.isTouchTower;
+  idEnemy = t.idEnemy;
+  spawnHealth = t.spawnHealth;
+  TakeCreationValues();  // after the pool restored the bar's scale
+  _target = {};
+  poi = {};
+  if (!rb) rb = gameObject().GetComponent<engine::Rigidbody2D>();
+  if (!spine_) spine_ = gameObject().GetComponent<SetSpineEnemy>();
+  const SetSpineEnemy* look = t.gameObject().GetComponent<SetSpineEnemy>();
+  if (spine_ && look) spine_->ResetLook(*look);
 }
 
 void EnemyBase::OnCloned(const engine::CloneMap& map) {

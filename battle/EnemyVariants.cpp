@@ -28,6 +28,14 @@ void EnemyArcher::MoveEnemy(engine::GameObject* target) {
   EnemyBase::MoveEnemy(target);
 }
 
+void EnemyArcher::ResetToTemplate(const PoolObject& prefab) {
+  EnemyBase::ResetToTemplate(prefab);
+  const auto& t = static_cast<const EnemyArcher&>(prefab);
+  fireTimer = t.fireTimer;
+  fireRate = t.fireRate;
+  isShot = t.isShot;
+}
+
 void EnemyArcher::HandleContact(engine::GameObject& other) {
   if (other.CompareTag(TagText(BattleTag::FiringZone))) {
     StopMoving();
@@ -100,8 +108,6 @@ void EnemyMerge::DieEnemy() {
       half->attack = attack / 2;
       half->merge = 0;
       half->isDie = false;
-      half->isTouchTower = false;
-      half->isStunned = true;
       half->gameObject().SetParent(gp->parent.Get(), false);
       half->transform().SetLocalScale(1);
       half->transform().SetPosition(where);
@@ -119,6 +125,16 @@ void EnemyMerge::DieEnemy() {
 void EnemyShield::OnCreate() {
   isLoop = true;
   EnemyBase::OnCreate();
+}
+
+void EnemyShield::ResetToTemplate(const PoolObject& prefab) {
+  EnemyBase::ResetToTemplate(prefab);
+  const auto& t = static_cast<const EnemyShield&>(prefab);
+  timeShield = t.timeShield;
+  timeRun = t.timeRun;
+  isShield = t.isShield;
+  isLoop = true;  // as the creation step sets it
+  cycle_ = {};
 }
 
 void EnemyShield::HandleContact(engine::GameObject& other) {
@@ -173,6 +189,14 @@ void EnemyTeleport::OnCreate() {
   EnemyBase::OnCreate();
 }
 
+void EnemyTeleport::ResetToTemplate(const PoolObject& prefab) {
+  EnemyBase::ResetToTemplate(prefab);
+  const auto& t = static_cast<const EnemyTeleport&>(prefab);
+  posX = t.posX;
+  posY = t.posY;
+  isTeleport = true;  // as the creation step sets it
+}
+
 void EnemyTeleport::MoveEnemy(engine::GameObject* target) {
   EnemyBase::MoveEnemy(target);
   isTeleport = true;
@@ -216,6 +240,13 @@ void EnemyExplosive::OnCreate() {
   EnemyBase::OnCreate();
 }
 
+void EnemyExplosive::ResetToTemplate(const PoolObject& prefab) {
+  EnemyBase::ResetToTemplate(prefab);
+  // The pool put the trigger radius back to the template's.
+  if (auto* c = cd.Get()) areaStart = c->radius();
+  blasting_ = false;
+}
+
 void EnemyExplosive::MoveEnemy(engine::GameObject* target) {
   isExplosive = false;
   blasting_ = false;
@@ -257,6 +288,15 @@ void EnemyToxic::Fortress(engine::GameObject& other) {
 void EnemyApparate::MoveEnemy(engine::GameObject* target) {
   EnemyBase::MoveEnemy(target);
   isStop = false;
+}
+
+void EnemyApparate::ResetToTemplate(const PoolObject& prefab) {
+  EnemyBase::ResetToTemplate(prefab);
+  const auto& t = static_cast<const EnemyApparate&>(prefab);
+  isStop = t.isStop;
+  equidistantPoints = t.equidistantPoints;
+  isApparate = t.isApparate;
+  apparated = t.apparated;
 }
 
 void EnemyApparate::HandleContact(engine::GameObject& other) {

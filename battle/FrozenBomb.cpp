@@ -27,6 +27,24 @@ void FrozenBomb::OnCloned(const engine::CloneMap& map) {
   centerPoint = map.Map(centerPoint);
 }
 
+void FrozenBomb::ResetToTemplate(const PoolObject& prefab) {
+  PoolObject::ResetToTemplate(prefab);
+  const auto& t = static_cast<const FrozenBomb&>(prefab);
+  centerPoint = t.centerPoint;
+  damage = t.damage;
+  slow = t.slow;
+  time = t.time;
+  isExplosive = t.isExplosive;
+  rotationRadius = t.rotationRadius;
+  posX = t.posX;
+  posY = t.posY;
+  angle = t.angle;
+  move_.Kill();
+  BattleView::StopEffect(FXBomb.Get());
+  if (engine::CircleCollider2D* c = Area()) areaStart = c->radius();  // as created
+  size = GamePlay::FieldWidth();
+}
+
 engine::CircleCollider2D* FrozenBomb::Area() {
   if (!cd) cd = engine::Ref<engine::CircleCollider2D>(gameObject().GetComponent<engine::CircleCollider2D>());
   return cd.Get();

@@ -49,7 +49,31 @@ float SateLlite::DrawRadius() {
   return DrawRadius(runtime().random(), size, attackRange);
 }
 
-void SateLlite::Start() {
+void SateLlite::ResetToTemplate(const PoolObject& prefab) {
+  PoolObject::ResetToTemplate(prefab);
+  const auto& t = static_cast<const SateLlite&>(prefab);
+  centerPoint = t.centerPoint;
+  speed = t.speed;
+  rotationRadius = t.rotationRadius;
+  posX = t.posX;
+  posY = t.posY;
+  angle = t.angle;
+  size = t.size;
+  isChage = t.isChage;
+  orbiting = t.orbiting;
+  orbitAngle = t.orbitAngle;
+  placed_ = false;
+  const DroneController* td = t.drone.Get();
+  if (!td) td = t.gameObject().GetComponentInChildren<DroneController>(true);
+  if (DroneController* d = Drone(); d && td) {
+    d->damage = td->damage;
+    d->timeStun = td->timeStun;
+  }
+}
+
+void SateLlite::Start() { Place(); }
+
+void SateLlite::Place() {
   size = GamePlay::FieldWidth();
   rotationRadius = DrawRadius();
   isChage = false;
@@ -79,6 +103,7 @@ void SateLlite::OnShow() {
 }
 
 void SateLlite::Update() {
+  if (!placed_) Place();
   if (orbiting) {
     orbitAngle = std::fmod(orbitAngle + speed * static_cast<float>(engine::Time::deltaTime()),
                            2 * 3.14159265358979f);

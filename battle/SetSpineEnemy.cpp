@@ -1,9 +1,12 @@
 #include "battle/SetSpineEnemy.h"
 
+#include <algorithm>
+
 #include "battle/EnemyConst.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace idlefort {
 
@@ -27,6 +30,25 @@ void SetSpineEnemy::OnCloned(const engine::CloneMap& map) {
 engine::SkeletonAnimation* SetSpineEnemy::Current() const {
   if (index < 0 || static_cast<size_t>(index) >= skelGraphic.size()) return nullptr;
   return skelGraphic[static_cast<size_t>(index)].Get();
+}
+
+void SetSpineEnemy::ResetLook(const SetSpineEnemy& tpl) {
+  index = tpl.index;
+  _data = tpl._data;
+  const size_t n = std::min(skelGraphic.size(), tpl.skelGraphic.size());
+  for (size_t i = 0; i < n; ++i) {
+    engine::SkeletonAnimation* g = skelGraphic[i].Get();
+    const engine::SkeletonAnimation* t = tpl.skelGraphic[i].Get();
+    if (!g || !t) continue;
+    g->color = t->color;
+    g->timeScale = t->timeScale;
+    if (!t->gameObject().activeSelf() || !g->skeletonData()) continue;
+    const std::string& skin = t->initialSkin.empty() ? g->skeletonData()->defaultSkin : t->initialSkin;
+    if (!skin.empty()) g->SetSkin(skin);
+    g->ClearTracks();
+    if (!t->startingAnimation.empty()) g->SetAnimation(0, t->startingAnimation, t->startingLoop);
+    g->SetToSetupPose();
+  }
 }
 
 void SetSpineEnemy::Show(int skeleton, const std::string& skin, const std::string& animation) {

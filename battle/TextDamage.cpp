@@ -12,6 +12,13 @@ namespace idlefort {
 
 void TextDamage::OnCloned(const engine::CloneMap& map) { text = map.Map(text); }
 
+void TextDamage::ResetToTemplate(const PoolObject& prefab) {
+  PoolObject::ResetToTemplate(prefab);
+  jump_.Kill();
+  const engine::TextRenderer* t = static_cast<const TextDamage&>(prefab).text.Get();
+  if (t) BattleView::SetText(text.Get(), t->text);
+}
+
 void TextDamage::InitText(const std::string& value) { BattleView::SetText(text.Get(), value); }
 
 void TextDamage::DojumpText(engine::Vec2 point, const engine::Curve& curve) {

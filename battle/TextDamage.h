@@ -24,6 +24,10 @@ public:
   void DojumpText(engine::Vec2 point, const engine::Curve& curve);
   void OnCloned(const engine::CloneMap& map) override;
 
+protected:
+  // The template's text; no jump.
+  void ResetToTemplate(const PoolObject& prefab) override;
+
 private:
   engine::Tween jump_;
 };
