@@ -114,7 +114,7 @@ void EnemyMerge::DieEnemy() {
       half->MoveEnemy(target());
       gp->RotateFocusFortress(*half);
       // Tracked with the wave's enemies, so clearing the field removes the halves too.
-      gp->listEnemy.emplace_back(half);
+      gp->TrackEnemy(*half);
     }
   }
   EnemyBase::DieEnemy();

@@ -365,7 +365,6 @@ engine::Routine GamePlay::GetEnemy(bool boss, int r, int increase) {
   const double wait = (r == 0 && increase == 0) ? 0.0 : BattleConst::kWaveStartSeconds;
   double due = engine::Time::time() + wait;
   co_await engine::WaitSeconds(wait);
-  listEnemy.clear();
   const DataWaveElement row = data[static_cast<size_t>(r)];
   sumEnemyWave = row.enemyNub;
   const int ordinary = boss ? row.enemyNub - 1 : row.enemyNub;
@@ -403,7 +402,7 @@ void GamePlay::InstantiteEnemy(EnemyBase& prefab, const DataEnemyElement& kind, 
   EnemyBase* e = pools.Spawn(prefab);
   if (!e) e = pools.Spawn(prefab);
   if (!e) return;
-  listEnemy.emplace_back(e);
+  TrackEnemy(*e);
   if (SetSpineEnemy* look = e->look()) look->SetSpine(kind);
   e->SetupStats(kind, boss, WaveMultiplier(r, increase));
   if (prefab.poolingKey == PoolKeys::EnemyMerge) e->merge = 1;
@@ -490,6 +489,14 @@ void GamePlay::CleanEnemy(bool isRevival) {
     SetUpWave();
     RefreshHealthView();
   }
+}
+
+void GamePlay::TrackEnemy(EnemyBase& e) {
+  std::erase_if(listEnemy, [&e](const engine::Ref<EnemyBase>& ref) {
+    const EnemyBase* o = ref.Get();
+    return !o || o == &e || !o->gameObject().activeInHierarchy();
+  });
+  listEnemy.emplace_back(&e);
 }
 
 size_t GamePlay::liveEnemies() const {
