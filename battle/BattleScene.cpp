@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/BattleLayers.h"
+#include "battle/BattleTags.h"
 #include "battle/BDGame.h"
 #include "battle/Bomb.h"
 #include "battle/BulletBase.h"
@@ -68,13 +69,13 @@ engine::GameObject& Child(engine::Runtime& rt, engine::GameObject& parent, const
 // One enemy template of a kind: body, trigger, look (three skeletons), health bar, effects.
 template <class T>
 T& MakeEnemy(engine::Runtime& rt, PrefabGame kind) {
-  auto& o = rt.CreateTemplate(std::string(ToName(kind)));
-  o.SetTag("Enemy");
+  auto& o = rt.CreateTemplate(PoolKeys::Enemy(kind));
+  o.SetTag(TagText(BattleTag::Enemy));
   o.SetLayer(BattleLayers::kEnemy);
   AddBody(o);
   auto& collider = AddCircle(o, kind == PrefabGame::Enemy ? kEnemyRadius : kEnemyRadius * 1.1f);
   auto& enemy = o.AddComponent<T>();
-  enemy.poolingKey = std::string(ToName(kind));
+  enemy.poolingKey = std::string(PoolKeys::Enemy(kind));
   enemy.speed = 1;
   enemy.health = 10;
   auto& look = o.AddComponent<SetSpineEnemy>();
@@ -102,27 +103,27 @@ T& MakeEnemy(engine::Runtime& rt, PrefabGame kind) {
   return enemy;
 }
 
-BulletBase& MakeShot(engine::Runtime& rt, const std::string& key, const char* tag, int layer, float speed) {
+BulletBase& MakeShot(engine::Runtime& rt, std::string_view key, BattleTag tag, int layer, float speed) {
   auto& o = rt.CreateTemplate(key);
-  o.SetTag(tag);
+  o.SetTag(TagText(tag));
   o.SetLayer(layer);
   AddBody(o);
   AddCircle(o, kShotRadius);
   auto& b = o.AddComponent<BulletBase>();
-  b.poolingKey = key;
+  b.poolingKey = std::string(key);
   b.speed = speed;
   Child(rt, o, "Art");
   return b;
 }
 
 template <class T>
-T& MakeBomb(engine::Runtime& rt, const char* name, const char* tag) {
-  auto& o = rt.CreateTemplate(name);
-  o.SetTag(tag);
+T& MakeBomb(engine::Runtime& rt, std::string_view key, BattleTag tag) {
+  auto& o = rt.CreateTemplate(key);
+  o.SetTag(TagText(tag));
   o.SetLayer(BattleLayers::kWeapon);
   auto& cd = AddCircle(o, kBombRadius);
   auto& b = o.AddComponent<T>();
-  b.poolingKey = name;
+  b.poolingKey = std::string(key);
   b.cd = engine::Ref<engine::CircleCollider2D>(&cd);
   b.Sprite = Child(rt, o, "Sprite").ref();
   Child(rt, o, "FX", false);
@@ -157,7 +158,7 @@ BattleObjects BattleScene::Build(engine::Runtime& rt) {
 
   // The fortress and the rings centred on it.
   auto& fortress = rt.CreateObject("Fortress", &root);
-  fortress.SetTag("Fortress");
+  fortress.SetTag(TagText(BattleTag::Fortress));
   fortress.SetLayer(BattleLayers::kArea);
   AddCircle(fortress, kFortressRadius);
   auto& fortressView = fortress.AddComponent<FortressController>();
@@ -171,20 +172,20 @@ BattleObjects BattleScene::Build(engine::Runtime& rt) {
 
   // The rings are edges, not discs: an enemy touches one as it crosses it, and a late wave's pile of
   // enemies inside them costs the trigger world nothing.
-  auto ring = [&](const char* name, const char* tag, float radius) -> engine::EdgeRingCollider2D& {
+  auto ring = [&](const char* name, BattleTag tag, float radius) -> engine::EdgeRingCollider2D& {
     auto& o = rt.CreateObject(name, &root);
-    o.SetTag(tag);
+    o.SetTag(TagText(tag));
     o.SetLayer(BattleLayers::kArea);
     auto& edge = o.AddComponent<engine::EdgeRingCollider2D>();
     edge.SetTrigger(true);
     edge.SetCircle(radius, 48);
     return edge;
   };
-  ring("FiringZone", "FiringZone", kFiringZoneRadius);
-  ring("StealthDetectionRange", "StealthDetectionRange", kDetectionRadius);
-  auto& maxShield = ring("MaxShield", "maxshield", kFiringZoneRadius);
+  ring("FiringZone", BattleTag::FiringZone, kFiringZoneRadius);
+  ring("StealthDetectionRange", BattleTag::StealthDetectionRange, kDetectionRadius);
+  auto& maxShield = ring("MaxShield", BattleTag::MaxShield, kFiringZoneRadius);
   auto& boundary = rt.CreateObject("RangeBullet", &root);
-  boundary.SetTag("RangeBullet");
+  boundary.SetTag(TagText(BattleTag::RangeBullet));
   boundary.SetLayer(BattleLayers::kBoundary);
   boundary.AddComponent<engine::EdgeRingCollider2D>().SetRectangle(kBoundaryWidth, kBoundaryHeight);
   boundary.GetComponent<engine::EdgeRingCollider2D>()->SetTrigger(true);
@@ -210,7 +211,7 @@ BattleObjects BattleScene::Build(engine::Runtime& rt) {
   for (auto d : {GameDifficulty::Easy, GameDifficulty::Medium, GameDifficulty::Hard}) gp.curves[d] = Pacing(d);
 
   // Enemy templates, one per kind.
-  auto& archerShot = MakeShot(rt, "EnemyShot", "BulletEnemy", BattleLayers::kEnemyShot, kEnemyShotSpeed);
+  auto& archerShot = MakeShot(rt, PoolKeys::EnemyShot, BattleTag::BulletEnemy, BattleLayers::kEnemyShot, kEnemyShotSpeed);
   archerShot.damage = kEnemyShotDamage;
   gp.prefabEnemy[PrefabGame::Enemy] = engine::Ref<EnemyBase>(&MakeEnemy<EnemyBase>(rt, PrefabGame::Enemy));
   auto& archer = MakeEnemy<EnemyArcher>(rt, PrefabGame::Enemy_Archer);
@@ -234,21 +235,21 @@ BattleObjects BattleScene::Build(engine::Runtime& rt) {
   for (size_t t = 0; t < KSConst::LIST_NAMESKIN_TOWER.size(); ++t) {
     for (const char* tier : {"_lv1", "_lv2", "_lv3"}) {
       const std::string key = std::string(KSConst::LIST_NAMESKIN_TOWER[t]) + tier;
-      gp.prefabBullet[key] = engine::Ref<BulletBase>(&MakeShot(rt, key, "Bullet", BattleLayers::kShot, kShotSpeed));
+      gp.prefabBullet[key] = engine::Ref<BulletBase>(&MakeShot(rt, key, BattleTag::Bullet, BattleLayers::kShot, kShotSpeed));
     }
   }
 
   // Passive weapons.
-  gp.bomb = engine::Ref<Bomb>(&MakeBomb<Bomb>(rt, "Bomb", "Bomb"));
-  gp.poisionBomb = engine::Ref<Bomb>(&MakeBomb<PoisonBomb>(rt, "PoisonBomb", "PoisonBomb"));
-  gp.frozenBomb = engine::Ref<FrozenBomb>(&MakeBomb<FrozenBomb>(rt, "FrozenBomb", "FrozenBomb"));
+  gp.bomb = engine::Ref<Bomb>(&MakeBomb<Bomb>(rt, PoolKeys::Bomb, BattleTag::Bomb));
+  gp.poisionBomb = engine::Ref<Bomb>(&MakeBomb<PoisonBomb>(rt, PoolKeys::PoisonBomb, BattleTag::PoisonBomb));
+  gp.frozenBomb = engine::Ref<FrozenBomb>(&MakeBomb<FrozenBomb>(rt, PoolKeys::FrozenBomb, BattleTag::FrozenBomb));
   {
-    auto& o = rt.CreateTemplate("Satellite");
+    auto& o = rt.CreateTemplate(PoolKeys::Satellite);
     o.SetLayer(BattleLayers::kWeapon);
     auto& s = o.AddComponent<SateLlite>();
-    s.poolingKey = "Satellite";
+    s.poolingKey = std::string(PoolKeys::Satellite);
     auto& drone = Child(rt, o, "Drone");
-    drone.SetTag("Satellite");
+    drone.SetTag(TagText(BattleTag::Satellite));
     drone.SetLayer(BattleLayers::kWeapon);
     AddCircle(drone, kDroneRadius);
     s.drone = engine::Ref<DroneController>(&drone.AddComponent<DroneController>());
@@ -259,7 +260,7 @@ BattleObjects BattleScene::Build(engine::Runtime& rt) {
   trapController.centerPoint = fortress.ref();
   for (int i = 0; i < 8; ++i) {
     auto& o = Child(rt, traps, ("Trap" + std::to_string(i)).c_str(), false);
-    o.SetTag("Trap");
+    o.SetTag(TagText(BattleTag::Trap));
     o.SetLayer(BattleLayers::kWeapon);
     AddCircle(o, kTrapRadius);
     auto& trap = o.AddComponent<Trap>();
@@ -269,18 +270,18 @@ BattleObjects BattleScene::Build(engine::Runtime& rt) {
   gp._TrapController = engine::Ref<TrapController>(&trapController);
 
   // Floating texts of the HUD.
-  auto makeText = [&](const char* name) {
-    auto& o = rt.CreateTemplate(name);
+  auto makeText = [&](std::string_view key) {
+    auto& o = rt.CreateTemplate(key);
     auto& t = o.AddComponent<TextDamage>();
-    t.poolingKey = name;
+    t.poolingKey = std::string(key);
     return engine::Ref<TextDamage>(&t);
   };
-  hud.textRed = makeText("TextRed");
-  hud.textYellow = makeText("TextYellow");
-  hud.textGreen = makeText("TextGreen");
-  hud.textMagenta = makeText("TextMagenta");
-  hud.textWhite = makeText("TextWhite");
-  hud.textBlue = makeText("TextBlue");
+  hud.textRed = makeText(PoolKeys::TextRed);
+  hud.textYellow = makeText(PoolKeys::TextYellow);
+  hud.textGreen = makeText(PoolKeys::TextGreen);
+  hud.textMagenta = makeText(PoolKeys::TextMagenta);
+  hud.textWhite = makeText(PoolKeys::TextWhite);
+  hud.textBlue = makeText(PoolKeys::TextBlue);
 
   Decorate(rt, out);
   return out;

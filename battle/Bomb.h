@@ -34,9 +34,6 @@ public:
   float areaStart = 0;                  // the template's trigger radius
   float size = 0;                       // the battlefield's visible width (world units)
 
-  static constexpr double kBlastSeconds = 0.3;
-  static constexpr double kPlaceSeconds = 1.0;
-
   // Places the bomb around the fortress from the unmodified Attack_Range stat: shows the picture, draws
   // `angle` in [0, 360] (used as radians) and moves the bomb in 1 s to the fortress +
   // rotationRadius × (cos, sin) at depth 0, where rotationRadius = size × attackRange / 50 / 4.5
@@ -54,6 +51,11 @@ public:
 
   void OnCreate() override;
   void OnCloned(const engine::CloneMap& map) override;
+
+protected:
+  // The template's values, unplaced and not blasting; the trigger radius (restored by the pool) is
+  // taken again as areaStart.
+  void ResetToTemplate(const PoolObject& prefab) override;
 
 private:
   engine::CircleCollider2D* Area();

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "battle/BattleTags.h"
 #include "battle/BattleView.h"
+#include "battle/WeaponConst.h"
 #include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +20,21 @@ void BulletBase::OnCloned(const engine::CloneMap& map) {
   t1 = map.Map(t1);
   t2 = map.Map(t2);
   rb = nullptr;  // the template's body, not ours: looked up again on first use
+}
+
+void BulletBase::ResetToTemplate(const PoolObject& prefab) {
+  PoolObject::ResetToTemplate(prefab);
+  const auto& t = static_cast<const BulletBase&>(prefab);
+  speed = t.speed;
+  damage = t.damage;
+  isCritical = t.isCritical;
+  isStun = t.isStun;
+  timeStun = t.timeStun;
+  isKnockback = t.isKnockback;
+  isDeadhit = t.isDeadhit;
+  bounceShot = t.bounceShot;
+  BattleView::ClearTrail(t1.Get());
+  BattleView::ClearTrail(t2.Get());
 }
 
 engine::Rigidbody2D* BulletBase::Body() {
@@ -41,7 +58,7 @@ void BulletBase::MoveBullet(engine::Vec3 target) {
   transform().SetEulerAngles(RotationToward(from, target));
   const engine::Vec2 d = target.xy() - from.xy();
   const float length = d.Length();
-  const engine::Vec2 direction = length < 0.00001f ? engine::Vec2{} : d / length;
+  const engine::Vec2 direction = length < WeaponConst::kMinDirection ? engine::Vec2{} : d / length;
   if (body) body->AddImpulse(direction * speed);
 }
 
@@ -62,7 +79,7 @@ void BulletBase::DespawnBullet() {
 }
 
 void BulletBase::OnTriggerEnter(engine::GameObject& other) {
-  if (other.CompareTag("RangeBullet")) DespawnBullet();
+  if (other.CompareTag(TagText(BattleTag::RangeBullet))) DespawnBullet();
 }
 
 void BulletBase::SetupBullet(float d, bool isCrit) {

@@ -56,6 +56,9 @@ public:
   void OnCloned(const engine::CloneMap& map) override;
 
 protected:
+  // The template's speed, damage and effect flags; trails cleared.
+  void ResetToTemplate(const PoolObject& prefab) override;
+
   engine::Rigidbody2D* Body();
   engine::Rigidbody2D* rb = nullptr;  // cached from the shot's own object
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/BattleTags.h"
 #include "battle/BattleView.h"
 #include "battle/Bomb.h"
 #include "battle/BulletBase.h"
+#include "battle/EnemyConst.h"
 #include "battle/FrozenBomb.h"
 #include "battle/GamePlay.h"
 #include "battle/SateLlite.h"
@@ -28,13 +30,43 @@ std::string DamageText(float d) { return BattleView::Fixed(d, 0); }
 }  // namespace
 
 void EnemyBase::OnCreate() {
-  isExplosive = false;
-  isBoss = false;
   rb = gameObject().GetComponent<engine::Rigidbody2D>();
   spine_ = gameObject().GetComponent<SetSpineEnemy>();
+  TakeCreationValues();
+}
+
+void EnemyBase::TakeCreationValues() {
+  isExplosive = false;
+  isBoss = false;
   healthMax = health;
   speedStart = speed;
   if (auto* bar = percent.Get()) maxSize = bar->transform().localScale().x;
+}
+
+void EnemyBase::ResetToTemplate(const PoolObject& prefab) {
+  PoolObject::ResetToTemplate(prefab);
+  const auto& t = static_cast<const EnemyBase&>(prefab);
+  speed = t.speed;
+  health = t.health;
+  attack = t.attack;
+  shotDamage = t.shotDamage;
+  sliver = t.sliver;
+  gold = t.gold;
+  crystal = t.crystal;
+  isStealth = t.isStealth;
+  merge = t.merge;
+  isDie = t.isDie;
+  isStunned = t.isStunned;
+  isTouchTower = t.isTouchTower;
+  idEnemy = t.idEnemy;
+  spawnHealth = t.spawnHealth;
+  TakeCreationValues();  // after the pool restored the bar's scale
+  _target = {};
+  poi = {};
+  if (!rb) rb = gameObject().GetComponent<engine::Rigidbody2D>();
+  if (!spine_) spine_ = gameObject().GetComponent<SetSpineEnemy>();
+  const SetSpineEnemy* look = t.gameObject().GetComponent<SetSpineEnemy>();
+  if (spine_ && look) spine_->ResetLook(*look);
 }
 
 void EnemyBase::OnCloned(const engine::CloneMap& map) {
@@ -75,13 +107,13 @@ void EnemyBase::MoveEnemy(engine::GameObject* target) {
   engine::Vec2 dir;
   if (target) {
     const engine::Vec2 d = target->transform().position().xy() - transform().position().xy();
-    if (d.Length() >= 0.00001f) dir = d.Normalized();
+    if (d.Length() >= EnemyConst::kMinDirection) dir = d.Normalized();
   }
   rb->AddImpulse(dir * speed);
 }
 
 void EnemyBase::RotateFocusFortress(bool isRotate) {
-  if (auto* art = Anim.Get()) art->transform().SetLocalEulerAngles({0, isRotate ? 180.0f : 0.0f, 0});
+  if (auto* art = Anim.Get()) art->transform().SetLocalEulerAngles({0, isRotate ? EnemyConst::kTurnDegrees : 0.0f, 0});
 }
 
 void EnemyBase::SnowFx() {
@@ -99,35 +131,35 @@ void EnemyBase::OffSnowFx() {
 void EnemyBase::OnTriggerEnter(engine::GameObject& other) { HandleContact(other); }
 
 void EnemyBase::HandleContact(engine::GameObject& other) {
-  const std::string& tag = other.tag();
-  if (tag == "Fortress") {
-    Fortress(other);
-  } else if (tag == "Bullet") {
-    Bullet(other);
-  } else if (tag == "Satellite") {
-    Satellite(other);
-  } else if (tag == "Bomb") {
-    HitBomb(other);
-  } else if (tag == "PoisonBomb") {
-    HitPoisonBomb(other);
-  } else if (tag == "FrozenBomb") {
-    HitFrozenBomb(other);
-  } else if (tag == "Trap") {
-    Trap* trap = other.GetComponent<Trap>();
-    if (!trap) return;
-    trap->Collider();
-    ShowDamage(trap->damage, 0);
-    if (health - trap->damage <= 0) {
-      DieEnemy();
-    } else {
-      if (gameObject().activeInHierarchy()) StartRoutine(StunTimer(trap->stunTime));
-      ApplyBar(trap->damage);
+  const std::optional<BattleTag> tag = TagOf(other.tag());
+  if (!tag) return;
+  switch (*tag) {
+    case BattleTag::Fortress: Fortress(other); break;
+    case BattleTag::Bullet: Bullet(other); break;
+    case BattleTag::Satellite: Satellite(other); break;
+    case BattleTag::Bomb: HitBomb(other); break;
+    case BattleTag::PoisonBomb: HitPoisonBomb(other); break;
+    case BattleTag::FrozenBomb: HitFrozenBomb(other); break;
+    case BattleTag::Trap: {
+      Trap* trap = other.GetComponent<Trap>();
+      if (!trap) return;
+      trap->Collider();
+      ShowDamage(trap->damage, EnemyConst::kTextOrdinary);
+      if (health - trap->damage <= 0) {
+        DieEnemy();
+      } else {
+        if (gameObject().activeInHierarchy()) StartRoutine(StunTimer(trap->stunTime));
+        ApplyBar(trap->damage);
+      }
+      break;
     }
-  } else if (tag == "Enemy") {
-    EnemyBase* blast = other.GetComponent<EnemyBase>();
-    if (blast && blast->isExplosive) TakeDamage(blast->attack);
-  } else if (tag == "SkillDamage") {
-    TakeDamage(75000);
+    case BattleTag::Enemy: {
+      EnemyBase* blast = other.GetComponent<EnemyBase>();
+      if (blast && blast->isExplosive) TakeDamage(blast->attack);
+      break;
+    }
+    case BattleTag::SkillDamage: TakeDamage(EnemyConst::kSkillDamage); break;
+    default: break;  // rings and boundaries are the variants' business
   }
 }
 
@@ -136,7 +168,7 @@ void EnemyBase::ShowDamage(float d, int kind) {
 }
 
 void EnemyBase::TakeDamage(float d) {
-  ShowDamage(d, 0);
+  ShowDamage(d, EnemyConst::kTextOrdinary);
   ApplyDamage(d);
 }
 
@@ -166,7 +198,7 @@ void EnemyBase::Fortress(engine::GameObject& other) {
   if (GamePlay* gp = GamePlay::Instance()) {
     const float back = gp->DamageReturn(attack);
     if (back > 0) {
-      ShowDamage(back, 0);
+      ShowDamage(back, EnemyConst::kTextOrdinary);
       health -= back;  // no death check: the next hit settles it
     }
   }
@@ -178,7 +210,7 @@ engine::Routine EnemyBase::Strike() {
     if (!gameObject().activeInHierarchy()) co_return;
     GamePlay* gp = GamePlay::Instance();
     const int again = gp ? gp->UpdateHealth(attack) : 0;
-    co_await engine::WaitSeconds(1);
+    co_await engine::WaitSeconds(EnemyConst::kStrikeSeconds);
     if (again != 1) co_return;
   }
 }
@@ -186,9 +218,11 @@ engine::Routine EnemyBase::Strike() {
 void EnemyBase::Bullet(engine::GameObject& other) {
   BulletBase* b = other.GetComponent<BulletBase>();
   if (!b) return;
-  ShowDamage(b->damage, b->isCritical ? 1 : 0);
+  ShowDamage(b->damage, b->isCritical ? EnemyConst::kTextCritical : EnemyConst::kTextOrdinary);
   if (!isBoss && b->isDeadhit) {
-    if (auto* hud = UIGamePlay::Instance()) hud->GetTextDamage(transform().position(), DamageText(healthMax), 2);
+    if (auto* hud = UIGamePlay::Instance()) {
+      hud->GetTextDamage(transform().position(), DamageText(healthMax), EnemyConst::kTextInstantKill);
+    }
     DieEnemy();
   } else if (health - b->damage <= 0) {
     DieEnemy();
@@ -197,7 +231,7 @@ void EnemyBase::Bullet(engine::GameObject& other) {
     if (b->isKnockback) StartRoutine(Knockback());
     ApplyBar(b->damage);
   }
-  // Bounce: on to the enemy nearest the fortress within 1.5 units of it, other than this one.
+  // Bounce: on to the enemy nearest the fortress within kBounceRadius of it, other than this one.
   if (b->bounceShot <= 0) {
     b->DespawnBullet();
   } else {
@@ -207,7 +241,7 @@ void EnemyBase::Bullet(engine::GameObject& other) {
     auto* world = runtime().GetModule<engine::PhysicsWorld>();
     if (centre && world) {
       const engine::Vec2 c = centre->transform().position().xy();
-      for (engine::Collider2D* col : world->OverlapCircleAll(c, 1.5f, "Enemy")) {
+      for (engine::Collider2D* col : world->OverlapCircleAll(c, EnemyConst::kBounceRadius, TagText(BattleTag::Enemy))) {
         auto* e = col->gameObject().GetComponent<EnemyBase>();
         if (!e || e == this || e->isStealth || !e->gameObject().activeInHierarchy()) continue;
         const float d = (e->transform().position().xy() - c).SqrLength();
@@ -233,7 +267,7 @@ void EnemyBase::Bullet(engine::GameObject& other) {
 void EnemyBase::Satellite(engine::GameObject& other) {
   DroneController* drone = other.GetComponent<DroneController>();
   if (!drone) return;
-  ShowDamage(drone->damage, 0);
+  ShowDamage(drone->damage, EnemyConst::kTextOrdinary);
   if (health - drone->damage <= 0) {
     DieEnemy();
     return;
@@ -245,7 +279,7 @@ void EnemyBase::Satellite(engine::GameObject& other) {
 void EnemyBase::HitBomb(engine::GameObject& other) {
   Bomb* bomb = other.GetComponent<Bomb>();
   if (!bomb) return;
-  ShowDamage(bomb->damage, 0);
+  ShowDamage(bomb->damage, EnemyConst::kTextOrdinary);
   if (!bomb->isExplosive) bomb->Explosive();
   ApplyDamage(bomb->damage);
   bomb->DestroyBomb();
@@ -255,7 +289,7 @@ void EnemyBase::HitPoisonBomb(engine::GameObject& other) {
   Bomb* bomb = other.GetComponent<Bomb>();
   if (!bomb) return;
   BattleView::ShowEffect(fxPosion.Get());
-  ShowDamage(bomb->damage, 0);
+  ShowDamage(bomb->damage, EnemyConst::kTextOrdinary);
   if (!bomb->isExplosive) bomb->Explosive();
   if (gameObject().activeInHierarchy()) poi = StartRoutine(PoisonRoutine(bomb->damage));
   bomb->DestroyBomb();
@@ -265,7 +299,7 @@ engine::Routine EnemyBase::PoisonRoutine(float damage) {
   for (;;) {
     if (health <= 0) co_return;
     TakeDamage(damage);
-    co_await engine::WaitSeconds(5);
+    co_await engine::WaitSeconds(EnemyConst::kPoisonTickSeconds);
   }
 }
 
@@ -273,7 +307,7 @@ void EnemyBase::HitFrozenBomb(engine::GameObject& other) {
   FrozenBomb* bomb = other.GetComponent<FrozenBomb>();
   if (!bomb) return;
   if (!bomb->isExplosive) {
-    ShowDamage(bomb->damage, 0);
+    ShowDamage(bomb->damage, EnemyConst::kTextOrdinary);
     bomb->Explosive();
     ApplyDamage(bomb->damage);
   }
@@ -296,9 +330,9 @@ engine::Routine EnemyBase::StunTimer(float duration) {
 engine::Routine EnemyBase::Knockback() {
   if (rb && _target) {
     const engine::Vec2 d = _target->transform().position().xy() - transform().position().xy();
-    rb->SetVelocity(d.Normalized() * -0.2f);
+    rb->SetVelocity(d.Normalized() * -EnemyConst::kKnockbackSpeed);
   }
-  co_await engine::WaitSeconds(0.5);
+  co_await engine::WaitSeconds(EnemyConst::kKnockbackSeconds);
   StopMoving();
   MoveEnemy(_target.Get());
 }

@@ -72,6 +72,8 @@ public:
   void OnCloned(const engine::CloneMap& map) override;
 
 protected:
+  // Back to a new copy of the template: its stats and flags, no target, the look reset.
+  void ResetToTemplate(const PoolObject& prefab) override;
   // The contact handler: routes by the other object's tag.
   virtual void HandleContact(engine::GameObject& other);
   virtual void Bullet(engine::GameObject& other);
@@ -102,6 +104,10 @@ protected:
   engine::RoutineHandle poi;
   engine::Rigidbody2D* rb = nullptr;
   SetSpineEnemy* spine_ = nullptr;
+
+private:
+  // What the creation step derives from the template's values (also on reuse).
+  void TakeCreationValues();
 };
 
 }  // namespace idlefort

@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "battle/BattleLayers.h"
+#include "battle/BattleTags.h"
 #include "battle/BattleView.h"
 #include "battle/BulletBase.h"
+#include "battle/EnemyConst.h"
 #include "battle/GamePlay.h"
 #include "battle/SetSpineEnemy.h"
 #include "game/GameManager.h"
@@ -26,8 +28,16 @@ void EnemyArcher::MoveEnemy(engine::GameObject* target) {
   EnemyBase::MoveEnemy(target);
 }
 
+void EnemyArcher::ResetToTemplate(const PoolObject& prefab) {
+  EnemyBase::ResetToTemplate(prefab);
+  const auto& t = static_cast<const EnemyArcher&>(prefab);
+  fireTimer = t.fireTimer;
+  fireRate = t.fireRate;
+  isShot = t.isShot;
+}
+
 void EnemyArcher::HandleContact(engine::GameObject& other) {
-  if (other.CompareTag("FiringZone")) {
+  if (other.CompareTag(TagText(BattleTag::FiringZone))) {
     StopMoving();
     isShot = true;
   }
@@ -61,7 +71,7 @@ void EnemyStealth::MoveEnemy(engine::GameObject* target) {
 }
 
 void EnemyStealth::HandleContact(engine::GameObject& other) {
-  if (other.CompareTag("StealthDetectionRange")) {
+  if (other.CompareTag(TagText(BattleTag::StealthDetectionRange))) {
     isStealth = false;
     if (auto* l = look()) l->SetAni("Move");
   }
@@ -85,7 +95,8 @@ void EnemyMerge::DieEnemy() {
   if (gp && gm && tpl) {
     engine::Vec2 u;
     if (auto* t = target()) u = (t->transform().position().xy() - transform().position().xy()).Normalized();
-    const engine::Vec3 side{0.2f * u.y, -0.2f * u.x, 0};
+    const float off = EnemyConst::kMergeSideOffset;
+    const engine::Vec3 side{off * u.y, -off * u.x, 0};
     const engine::Vec3 at = transform().position();
     for (const engine::Vec3& where : {at + side, at - side}) {
       EnemyBase* half = gm->Pooler().Spawn(*tpl);
@@ -97,15 +108,13 @@ void EnemyMerge::DieEnemy() {
       half->attack = attack / 2;
       half->merge = 0;
       half->isDie = false;
-      half->isTouchTower = false;
-      half->isStunned = true;
       half->gameObject().SetParent(gp->parent.Get(), false);
       half->transform().SetLocalScale(1);
       half->transform().SetPosition(where);
       half->MoveEnemy(target());
       gp->RotateFocusFortress(*half);
       // Tracked with the wave's enemies, so clearing the field removes the halves too.
-      gp->listEnemy.emplace_back(half);
+      gp->TrackEnemy(*half);
     }
   }
   EnemyBase::DieEnemy();
@@ -118,12 +127,22 @@ void EnemyShield::OnCreate() {
   EnemyBase::OnCreate();
 }
 
+void EnemyShield::ResetToTemplate(const PoolObject& prefab) {
+  EnemyBase::ResetToTemplate(prefab);
+  const auto& t = static_cast<const EnemyShield&>(prefab);
+  timeShield = t.timeShield;
+  timeRun = t.timeRun;
+  isShield = t.isShield;
+  isLoop = true;  // as the creation step sets it
+  cycle_ = {};
+}
+
 void EnemyShield::HandleContact(engine::GameObject& other) {
-  if (other.CompareTag("maxshield")) {
+  if (other.CompareTag(TagText(BattleTag::MaxShield))) {
     cycle_ = {};  // forgotten, not stopped
     isLoop = true;
     if (!isDie) cycle_ = StartRoutine(ShieldCycle());
-  } else if (other.CompareTag("StealthDetectionRange")) {
+  } else if (other.CompareTag(TagText(BattleTag::StealthDetectionRange))) {
     if (auto* l = look()) l->SeAniNoShield(idEnemy);
     isLoop = false;
     cycle_.Stop();
@@ -170,6 +189,14 @@ void EnemyTeleport::OnCreate() {
   EnemyBase::OnCreate();
 }
 
+void EnemyTeleport::ResetToTemplate(const PoolObject& prefab) {
+  EnemyBase::ResetToTemplate(prefab);
+  const auto& t = static_cast<const EnemyTeleport&>(prefab);
+  posX = t.posX;
+  posY = t.posY;
+  isTeleport = true;  // as the creation step sets it
+}
+
 void EnemyTeleport::MoveEnemy(engine::GameObject* target) {
   EnemyBase::MoveEnemy(target);
   isTeleport = true;
@@ -177,9 +204,9 @@ void EnemyTeleport::MoveEnemy(engine::GameObject* target) {
 
 void EnemyTeleport::HandleContact(engine::GameObject& other) {
   EnemyBase::HandleContact(other);
-  if (other.CompareTag("Fortress")) {
+  if (other.CompareTag(TagText(BattleTag::Fortress))) {
     isTeleport = false;
-  } else if (other.CompareTag("Bullet") && isTeleport) {
+  } else if (other.CompareTag(TagText(BattleTag::Bullet)) && isTeleport) {
     Jump();
   }
 }
@@ -190,12 +217,12 @@ void EnemyTeleport::Jump() {
   const engine::Vec2 c = t->transform().position().xy();
   const float r = (transform().position().xy() - c).Length();
   engine::Random& rng = runtime().random();
-  const float a = rng.Range(-1.0f, 1.0f);
-  const float b = rng.Range(-1.0f, 1.0f);
+  const float a = rng.Range(-EnemyConst::kTeleportSpread, EnemyConst::kTeleportSpread);
+  const float b = rng.Range(-EnemyConst::kTeleportSpread, EnemyConst::kTeleportSpread);
   posX = c.x + r * std::cos(a);
   posY = c.y + r * std::sin(b);
   transform().SetPosition({posX, posY, 0});
-  transform().SetLocalEulerAngles({0, posX < 0 ? 180.0f : 0.0f, 0});
+  transform().SetLocalEulerAngles({0, posX < 0 ? EnemyConst::kTurnDegrees : 0.0f, 0});
   MoveEnemy(t);
 }
 
@@ -211,6 +238,13 @@ void EnemyExplosive::OnCreate() {
   if (auto* c = cd.Get()) areaStart = c->radius();
   isExplosive = false;
   EnemyBase::OnCreate();
+}
+
+void EnemyExplosive::ResetToTemplate(const PoolObject& prefab) {
+  EnemyBase::ResetToTemplate(prefab);
+  // The pool put the trigger radius back to the template's.
+  if (auto* c = cd.Get()) areaStart = c->radius();
+  blasting_ = false;
 }
 
 void EnemyExplosive::MoveEnemy(engine::GameObject* target) {
@@ -231,9 +265,9 @@ engine::Routine EnemyExplosive::Blast() {
   isExplosive = true;
   // The blast reaches the other enemies (enemies otherwise ignore each other).
   gameObject().SetLayer(BattleLayers::kBlast);
-  if (auto* c = cd.Get()) c->SetRadius(areaStart * 2);
+  if (auto* c = cd.Get()) c->SetRadius(areaStart * EnemyConst::kBlastRadiusFactor);
   BattleView::ShowEffect(effect.Get());
-  co_await engine::WaitSeconds(0.2);
+  co_await engine::WaitSeconds(EnemyConst::kBlastSeconds);
   BattleView::HideEffect(effect.Get());
   isExplosive = false;
   gameObject().SetLayer(BattleLayers::kEnemy);
@@ -256,10 +290,19 @@ void EnemyApparate::MoveEnemy(engine::GameObject* target) {
   isStop = false;
 }
 
+void EnemyApparate::ResetToTemplate(const PoolObject& prefab) {
+  EnemyBase::ResetToTemplate(prefab);
+  const auto& t = static_cast<const EnemyApparate&>(prefab);
+  isStop = t.isStop;
+  equidistantPoints = t.equidistantPoints;
+  isApparate = t.isApparate;
+  apparated = t.apparated;
+}
+
 void EnemyApparate::HandleContact(engine::GameObject& other) {
   if (isApparate) return;
   // It apparates once, from where it first enters the fortress's firing zone.
-  if (other.CompareTag("FiringZone") && !apparated && !isTouchTower) {
+  if (other.CompareTag(TagText(BattleTag::FiringZone)) && !apparated && !isTouchTower) {
     apparated = true;
     StartRoutine(Apparate());
   }
@@ -281,20 +324,21 @@ engine::Routine EnemyApparate::Apparate() {
   const engine::Vec3 ab = b - a;
   const float length = ab.xy().Length();
   const engine::Vec3 d = length > 0 ? ab / length : engine::Vec3{};
-  const engine::Vec3 side{0.4f * d.y, -0.4f * d.x, 0};
+  const float off = EnemyConst::kApparateSideOffset;
+  const engine::Vec3 side{off * d.y, -off * d.x, 0};
   equidistantPoints = {a, a + d * (length / 3) + side, b - d * (length / 3) - side, b};
   engine::SkeletonAnimation* art = look() ? look()->Current() : nullptr;
   const float alpha = art ? art->color.a : 1;
   for (size_t i = 0; i < equidistantPoints.size() && !isStop; ++i) {
-    if (i > 1) co_await engine::WaitSeconds(1);
+    if (i > 1) co_await engine::WaitSeconds(EnemyConst::kApparatePauseSeconds);
     if (isStop) break;
-    if (art) art->color.a = alpha / 4;
+    if (art) art->color.a = alpha / EnemyConst::kApparateFade;
     isApparate = true;
     const engine::Vec2 goal = equidistantPoints[i].xy();
     for (;;) {
       const engine::Vec2 to = goal - transform().position().xy();
-      if (isStop || to.Length() < 0.05f) break;
-      body()->SetVelocity(to.Normalized());  // 1 unit per second
+      if (isStop || to.Length() < EnemyConst::kApparateArrival) break;
+      body()->SetVelocity(to.Normalized() * EnemyConst::kApparateSpeed);
       co_await engine::NextFrame{};
     }
     StopMoving();
@@ -303,7 +347,8 @@ engine::Routine EnemyApparate::Apparate() {
     // Contacts were ignored on the way: the fortress it ended up touching still counts.
     if (!isTouchTower) {
       if (auto* world = runtime().GetModule<engine::PhysicsWorld>()) {
-        for (engine::Collider2D* c : world->OverlapCircleAll(transform().position().xy(), 0.05f, "Fortress")) {
+        for (engine::Collider2D* c : world->OverlapCircleAll(transform().position().xy(), EnemyConst::kApparateArrival,
+                                                                 TagText(BattleTag::Fortress))) {
           Fortress(c->gameObject());
           break;
         }

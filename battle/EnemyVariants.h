@@ -26,6 +26,7 @@ public:
 
 protected:
   void HandleContact(engine::GameObject& other) override;
+  void ResetToTemplate(const PoolObject& prefab) override;
 };
 
 // Cannot be targeted until it enters the detection ring.
@@ -58,6 +59,7 @@ public:
 protected:
   void HandleContact(engine::GameObject& other) override;
   void Bullet(engine::GameObject& other) override;
+  void ResetToTemplate(const PoolObject& prefab) override;
 
 private:
   engine::Routine ShieldCycle();
@@ -75,6 +77,7 @@ public:
 
 protected:
   void HandleContact(engine::GameObject& other) override;
+  void ResetToTemplate(const PoolObject& prefab) override;
 
 private:
   void Jump();
@@ -91,6 +94,9 @@ public:
   void DieEnemy() override;
   void MoveEnemy(engine::GameObject* target) override;
   void OnCloned(const engine::CloneMap& map) override;
+
+protected:
+  void ResetToTemplate(const PoolObject& prefab) override;
 
 private:
   engine::Routine Blast();
@@ -116,6 +122,7 @@ public:
 protected:
   void HandleContact(engine::GameObject& other) override;
   void Fortress(engine::GameObject& other) override;
+  void ResetToTemplate(const PoolObject& prefab) override;
 
 private:
   engine::Routine Apparate();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleConst.h"
+#include "battle/BattleTags.h"
 #include "battle/BulletBase.h"
 #include "battle/GamePlay.h"
 #include "game/GameManager.h"
@@ -64,7 +65,7 @@ void FortressController::Update() {
 }
 
 void FortressController::OnTriggerEnter(engine::GameObject& other) {
-  if (!other.CompareTag("BulletEnemy")) return;
+  if (!other.CompareTag(TagText(BattleTag::BulletEnemy))) return;
   BulletBase* shot = other.GetComponent<BulletBase>();
   if (!shot) return;
   if (auto* rb = other.GetComponent<engine::Rigidbody2D>()) rb->SetVelocity({});

@@ -4,6 +4,7 @@
 
 #include "battle/BattleView.h"
 #include "battle/GamePlay.h"
+#include "battle/WeaponConst.h"
 #include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +27,24 @@ void FrozenBomb::OnCloned(const engine::CloneMap& map) {
   centerPoint = map.Map(centerPoint);
 }
 
+void FrozenBomb::ResetToTemplate(const PoolObject& prefab) {
+  PoolObject::ResetToTemplate(prefab);
+  const auto& t = static_cast<const FrozenBomb&>(prefab);
+  centerPoint = t.centerPoint;
+  damage = t.damage;
+  slow = t.slow;
+  time = t.time;
+  isExplosive = t.isExplosive;
+  rotationRadius = t.rotationRadius;
+  posX = t.posX;
+  posY = t.posY;
+  angle = t.angle;
+  move_.Kill();
+  BattleView::StopEffect(FXBomb.Get());
+  if (engine::CircleCollider2D* c = Area()) areaStart = c->radius();  // as created
+  size = GamePlay::FieldWidth();
+}
+
 engine::CircleCollider2D* FrozenBomb::Area() {
   if (!cd) cd = engine::Ref<engine::CircleCollider2D>(gameObject().GetComponent<engine::CircleCollider2D>());
   return cd.Get();
@@ -38,19 +57,19 @@ void FrozenBomb::MoveBomb(float attackRange) {
 
   if (engine::GameObject* s = Sprite.Get()) s->SetActive(true);
   size = GamePlay::FieldWidth();
-  rotationRadius = size * attackRange / 50 / 6;
-  angle = runtime().random().Range(0.0f, 360.0f);
+  rotationRadius = size * attackRange / WeaponConst::kRangeToDiameter / WeaponConst::kFrozenBombRing;
+  angle = runtime().random().Range(0.0f, WeaponConst::kAngleDraw);
   const engine::GameObject* centre = centerPoint.Get();
   const engine::Vec3 c = centre ? centre->transform().position() : transform().position();
   posX = c.x + rotationRadius * std::cos(angle);
   posY = c.y + rotationRadius * std::sin(angle);
   move_.Kill();
-  move_ = engine::tween::Move(gameObject(), {posX, posY, 0}, 1.0);
+  move_ = engine::tween::Move(gameObject(), {posX, posY, 0}, WeaponConst::kPlaceSeconds);
 }
 
 void FrozenBomb::Explosive() {
   isExplosive = true;
-  if (engine::CircleCollider2D* c = Area()) c->SetRadius(areaStart * 2);
+  if (engine::CircleCollider2D* c = Area()) c->SetRadius(areaStart * WeaponConst::kFrozenBlastFactor);
 }
 
 void FrozenBomb::DestroyBomb() {

@@ -45,6 +45,10 @@ public:
   void OnCreate() override;
   void OnCloned(const engine::CloneMap& map) override;
 
+protected:
+  // As Bomb's: the template's values, unplaced and not blasting, areaStart taken again.
+  void ResetToTemplate(const PoolObject& prefab) override;
+
 private:
   engine::CircleCollider2D* Area();
   engine::Tween move_;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "battle/BattleConst.h"
+#include "battle/BattleTags.h"
 #include "battle/Bomb.h"
 #include "battle/BulletBase.h"
 #include "battle/EnemyBase.h"
@@ -202,9 +203,9 @@ bool GamePlay::Fire() {
   auto* world = runtime().GetModule<engine::PhysicsWorld>();
   if (!world) return false;
   std::vector<std::pair<float, EnemyBase*>> targets;
-  for (engine::Collider2D* c : world->OverlapCircleAll(_center, detectionRange, "Enemy")) {
+  for (engine::Collider2D* c : world->OverlapCircleAll(_center, detectionRange, TagText(BattleTag::Enemy))) {
     engine::GameObject& o = c->gameObject();
-    if (!o.CompareTag("Enemy")) continue;
+    if (!o.CompareTag(TagText(BattleTag::Enemy))) continue;
     auto* e = o.GetComponent<EnemyBase>();
     if (!e || e->isStealth) continue;
     const engine::Vec2 d = o.transform().position().xy() - _center;
@@ -364,7 +365,6 @@ engine::Routine GamePlay::GetEnemy(bool boss, int r, int increase) {
   const double wait = (r == 0 && increase == 0) ? 0.0 : BattleConst::kWaveStartSeconds;
   double due = engine::Time::time() + wait;
   co_await engine::WaitSeconds(wait);
-  listEnemy.clear();
   const DataWaveElement row = data[static_cast<size_t>(r)];
   sumEnemyWave = row.enemyNub;
   const int ordinary = boss ? row.enemyNub - 1 : row.enemyNub;
@@ -402,10 +402,10 @@ void GamePlay::InstantiteEnemy(EnemyBase& prefab, const DataEnemyElement& kind, 
   EnemyBase* e = pools.Spawn(prefab);
   if (!e) e = pools.Spawn(prefab);
   if (!e) return;
-  listEnemy.emplace_back(e);
+  TrackEnemy(*e);
   if (SetSpineEnemy* look = e->look()) look->SetSpine(kind);
   e->SetupStats(kind, boss, WaveMultiplier(r, increase));
-  if (prefab.poolingKey == "Enemy_Merge") e->merge = 1;
+  if (prefab.poolingKey == PoolKeys::EnemyMerge) e->merge = 1;
   if (Available(GS::Slow_Power) && runtime().random().Range(0.0f, 100.0f) < Stats().Scaled(GS::Slow_Chance)) {
     e->speed *= std::max(0.0f, (100 - Stats().Scaled(GS::Slow_Power)) / 100);
   }
@@ -489,6 +489,14 @@ void GamePlay::CleanEnemy(bool isRevival) {
     SetUpWave();
     RefreshHealthView();
   }
+}
+
+void GamePlay::TrackEnemy(EnemyBase& e) {
+  std::erase_if(listEnemy, [&e](const engine::Ref<EnemyBase>& ref) {
+    const EnemyBase* o = ref.Get();
+    return !o || o == &e || !o->gameObject().activeInHierarchy();
+  });
+  listEnemy.emplace_back(&e);
 }
 
 size_t GamePlay::liveEnemies() const {

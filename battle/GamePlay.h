@@ -75,6 +75,7 @@ public:
   int enemyKill = 0;
   int bossKill = 0;  // boss waves cleared in this battle (for the simulator's summary)
   bool waitingBossReward = false;  // a boss wave was cleared and its reward pause has not ended
+  // Every live enemy, halves of merging enemies included, until it dies or the field is cleared.
   std::vector<engine::Ref<EnemyBase>> listEnemy;
   engine::RoutineHandle _ieEnemy;
 
@@ -127,6 +128,9 @@ public:
   void SetupAttackSpeed();
   void UpdatePercent();
   void CleanEnemy(bool isRevival);
+  // Adds a spawned enemy to listEnemy, dropping the entries of enemies that have died meanwhile (and
+  // an older entry of the same pooled copy).
+  void TrackEnemy(EnemyBase& e);
   void DoneRewardBoss();
   void SetupBomb(bool isExplosive);
   void SetupPoisonBomb(bool isExplosive);

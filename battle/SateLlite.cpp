@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/GamePlay.h"
+#include "battle/WeaponConst.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Tween.h"
@@ -38,7 +39,8 @@ engine::Vec3 SateLlite::Centre() const {
 }
 
 float SateLlite::DrawRadius(engine::Random& rng, float size, float attackRange) {
-  return rng.Range(size * 0.125f, attackRange * size / 100 - 0.1f);
+  return rng.Range(size * WeaponConst::kSatelliteMinRadius,
+                   attackRange * size / WeaponConst::kRangeToRadius - WeaponConst::kSatelliteRadiusMargin);
 }
 
 float SateLlite::DrawRadius() {
@@ -47,13 +49,37 @@ float SateLlite::DrawRadius() {
   return DrawRadius(runtime().random(), size, attackRange);
 }
 
-void SateLlite::Start() {
+void SateLlite::ResetToTemplate(const PoolObject& prefab) {
+  PoolObject::ResetToTemplate(prefab);
+  const auto& t = static_cast<const SateLlite&>(prefab);
+  centerPoint = t.centerPoint;
+  speed = t.speed;
+  rotationRadius = t.rotationRadius;
+  posX = t.posX;
+  posY = t.posY;
+  angle = t.angle;
+  size = t.size;
+  isChage = t.isChage;
+  orbiting = t.orbiting;
+  orbitAngle = t.orbitAngle;
+  placed_ = false;
+  const DroneController* td = t.drone.Get();
+  if (!td) td = t.gameObject().GetComponentInChildren<DroneController>(true);
+  if (DroneController* d = Drone(); d && td) {
+    d->damage = td->damage;
+    d->timeStun = td->timeStun;
+  }
+}
+
+void SateLlite::Start() { Place(); }
+
+void SateLlite::Place() {
   size = GamePlay::FieldWidth();
   rotationRadius = DrawRadius();
   isChage = false;
   angle = 0;
   StartRoutine(ChageValue(false));
-  speed = runtime().random().Range(kMinSpeed, kMaxSpeed);
+  speed = runtime().random().Range(WeaponConst::kSatelliteMinSpeed, WeaponConst::kSatelliteMaxSpeed);
 
   const engine::Vec3 c = Centre();
   transform().SetPosition(c);
@@ -63,9 +89,10 @@ void SateLlite::Start() {
   placed_ = true;
   if (DroneController* d = Drone()) {
     engine::Ref<SateLlite> self(this);
-    engine::tween::Move(d->gameObject(), {c.x + rotationRadius, c.y, c.z}, 1.0).OnComplete([self] {
-      if (SateLlite* s = self.Get()) s->orbiting = true;
-    });
+    engine::tween::Move(d->gameObject(), {c.x + rotationRadius, c.y, c.z}, WeaponConst::kDronePlaceSeconds)
+        .OnComplete([self] {
+          if (SateLlite* s = self.Get()) s->orbiting = true;
+        });
   } else {
     orbiting = true;
   }
@@ -76,6 +103,7 @@ void SateLlite::OnShow() {
 }
 
 void SateLlite::Update() {
+  if (!placed_) Place();
   if (orbiting) {
     orbitAngle = std::fmod(orbitAngle + speed * static_cast<float>(engine::Time::deltaTime()),
                            2 * 3.14159265358979f);
@@ -83,9 +111,10 @@ void SateLlite::Update() {
   }
   if (isChage) {
     const float next = DrawRadius();
-    engine::tween::To([this] { return rotationRadius; }, [this](float r) { rotationRadius = r; }, next, 2.0)
+    engine::tween::To([this] { return rotationRadius; }, [this](float r) { rotationRadius = r; }, next,
+                      WeaponConst::kSatelliteRadiusSeconds)
         .SetTarget(gameObject());
-    speed = runtime().random().Range(kMinSpeed, kMaxSpeed);
+    speed = runtime().random().Range(WeaponConst::kSatelliteMinSpeed, WeaponConst::kSatelliteMaxSpeed);
     isChage = false;
     StartRoutine(ChageValue(true));
   }
@@ -100,7 +129,8 @@ engine::Routine SateLlite::ChageValue(bool isUpdate) {
       d->transform().SetPosition({posX, posY, c.z});
     }
   }
-  co_await engine::WaitSeconds(runtime().random().Range(60, 90));
+  co_await engine::WaitSeconds(
+      runtime().random().Range(WeaponConst::kSatelliteChangeMin, WeaponConst::kSatelliteChangeMax));
   isChage = true;
 }
 

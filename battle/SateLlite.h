@@ -4,7 +4,8 @@
 //
 // The orbit is done in code: the satellite object stands at the fortress and turns about z at `speed`
 // radians per second of game time, carrying the drone at its local offset; the drone keeps its picture
-// upright. The orbit starts when the drone's 1 s placement animation ends.
+// upright. The orbit starts when the drone's 1 s placement animation ends. A satellite is placed when it
+// starts, and a reused one (which does not start again) in its first update.
 #include "core/PoolObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -37,8 +38,6 @@ public:
   bool orbiting = false;                // the orbit motion is on
   float orbitAngle = 0;                 // radians turned so far
 
-  static constexpr float kMinSpeed = 1.8f, kMaxSpeed = 2.0f;
-
   // Stores both on the drone.
   void SetupDrone(float damage, float timeStun);
 
@@ -53,7 +52,13 @@ public:
   void Update() override;
   void OnCloned(const engine::CloneMap& map) override;
 
+protected:
+  // The template's values and its drone's, unplaced and not orbiting.
+  void ResetToTemplate(const PoolObject& prefab) override;
+
 private:
+  // Places the satellite at the fortress and sends the drone out to its orbit (the start of its life).
+  void Place();
   engine::Routine ChageValue(bool isUpdate);
   float DrawRadius();
   engine::Vec3 Centre() const;

@@ -1,8 +1,12 @@
 #include "battle/SetSpineEnemy.h"
 
+#include <algorithm>
+
+#include "battle/EnemyConst.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace idlefort {
 
@@ -28,6 +32,25 @@ engine::SkeletonAnimation* SetSpineEnemy::Current() const {
   return skelGraphic[static_cast<size_t>(index)].Get();
 }
 
+void SetSpineEnemy::ResetLook(const SetSpineEnemy& tpl) {
+  index = tpl.index;
+  _data = tpl._data;
+  const size_t n = std::min(skelGraphic.size(), tpl.skelGraphic.size());
+  for (size_t i = 0; i < n; ++i) {
+    engine::SkeletonAnimation* g = skelGraphic[i].Get();
+    const engine::SkeletonAnimation* t = tpl.skelGraphic[i].Get();
+    if (!g || !t) continue;
+    g->color = t->color;
+    g->timeScale = t->timeScale;
+    if (!t->gameObject().activeSelf() || !g->skeletonData()) continue;
+    const std::string& skin = t->initialSkin.empty() ? g->skeletonData()->defaultSkin : t->initialSkin;
+    if (!skin.empty()) g->SetSkin(skin);
+    g->ClearTracks();
+    if (!t->startingAnimation.empty()) g->SetAnimation(0, t->startingAnimation, t->startingLoop);
+    g->SetToSetupPose();
+  }
+}
+
 void SetSpineEnemy::Show(int skeleton, const std::string& skin, const std::string& animation) {
   for (auto& s : skelGraphic) {
     if (auto* g = s.Get()) g->gameObject().SetActive(false);
@@ -47,18 +70,12 @@ void SetSpineEnemy::Show(int skeleton, const std::string& skin, const std::strin
 
 void SetSpineEnemy::SetSpine(const DataEnemyElement& kind) {
   if (auto* bar = process.Get(); bar && !kind.nameSpine.empty()) {
-    float height = -1, scale = 0;
-    switch (kind.nameSpine[0]) {
-      case 'B': height = 0.5f; scale = 0.25f; break;
-      case 'M': height = 0.3f; scale = 0.25f; break;
-      case 'E': height = 0.177f; scale = 0.15f; break;
-      default: break;
-    }
-    if (height >= 0) {
+    for (const EnemyConst::BarPlacement& place : EnemyConst::kBarPlacements) {
+      if (place.letter != kind.nameSpine[0]) continue;
       engine::Vec3 p = bar->transform().localPosition();
-      p.y = height;
+      p.y = place.height;
       bar->transform().SetLocalPosition(p);
-      bar->transform().SetLocalScale(scale);
+      bar->transform().SetLocalScale(place.scale);
     }
   }
   _data = kind;

@@ -27,6 +27,11 @@ public:
   void SeAniShield(const std::string& idEnemy);
   void SeAniNoShield(const std::string& idEnemy);
 
+  // Back to a new copy of `tpl`'s look: its skeleton index and kind, and on every skeleton the
+  // template's colour and time scale; the skeletons the template shows get their first skin and
+  // starting animation again from the setup pose. (Which skeletons show is the pool's part.)
+  void ResetLook(const SetSpineEnemy& tpl);
+
   engine::SkeletonAnimation* Current() const;
   void OnCloned(const engine::CloneMap& map) override;
 

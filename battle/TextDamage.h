@@ -18,14 +18,15 @@ class TextDamage : public engine::Cloneable<TextDamage, PoolObject> {
 public:
   engine::Ref<engine::TextRenderer> text;  // a world text  // designer-set
 
-  static constexpr float kJumpHeight = 1.5f;
-  static constexpr double kJumpSeconds = 1.0;
-
   void InitText(const std::string& value);
   // Jumps to `point` (one hop of height 1.5 over 1 s, eased by `curve`; the text keeps its depth), then
   // hides and goes back to its pool. A jump started on a text still jumping replaces the old one.
   void DojumpText(engine::Vec2 point, const engine::Curve& curve);
   void OnCloned(const engine::CloneMap& map) override;
+
+protected:
+  // The template's text; no jump.
+  void ResetToTemplate(const PoolObject& prefab) override;
 
 private:
   engine::Tween jump_;

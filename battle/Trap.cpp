@@ -6,6 +6,7 @@
 
 #include "battle/BattleView.h"
 #include "battle/GamePlay.h"
+#include "battle/WeaponConst.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -40,16 +41,16 @@ void Trap::Collider() {
 
 engine::Routine Trap::Recharge() {
   isGrow = false;
-  SetAlpha(cl.a / 4);
+  SetAlpha(cl.a / WeaponConst::kTrapDim);
   co_await engine::WaitSeconds(interval);
-  // Four times the creation alpha: full again for the usual opaque trap. Colours live in [0, 1].
-  SetAlpha(std::min(1.0f, cl.a * 4));
+  // A multiple of the creation alpha: full again for the usual opaque trap. Colours live in [0, 1].
+  SetAlpha(std::min(1.0f, cl.a * WeaponConst::kTrapDim));
   isGrow = true;
 }
 
 void Trap::OnHide() {
   if (!isGrow) {
-    SetAlpha(std::min(1.0f, cl.a * 4));
+    SetAlpha(std::min(1.0f, cl.a * WeaponConst::kTrapDim));
     isGrow = true;
   }
 }
@@ -63,9 +64,10 @@ void TrapController::OnCloned(const engine::CloneMap& map) {
 
 void TrapController::SetupTrap(float attackRange) {
   size = GamePlay::FieldWidth();
-  rotationRadius = size * attackRange / 50 / 2.5f;
+  rotationRadius = size * attackRange / WeaponConst::kRangeToDiameter / WeaponConst::kTrapRing;
   const engine::GameObject* centre = centerPoint.Get();
   const engine::Vec3 c = centre ? centre->transform().position() : engine::Vec3{};
+  constexpr auto& kAngles = WeaponConst::kTrapAngles;
   if (trap.size() < std::size(kAngles)) {
     engine::LogWarning("TrapController: " + std::to_string(trap.size()) + " trap objects, 8 expected");
   }

@@ -25,8 +25,8 @@ public:
   engine::Color cl;                        // the sprite's colour at creation
 
   void Init(float interval, float damage, float stunTime);
-  // An enemy touched the trap: an armed trap disarms, its sprite's alpha drops to a quarter of cl.a,
-  // and after `interval` s the alpha becomes 4 × cl.a (at most 1) and the trap is armed again.
+  // An enemy touched the trap: an armed trap disarms, its sprite's alpha drops to cl.a / kTrapDim, and
+  // after `interval` s the alpha becomes kTrapDim × cl.a (at most 1) and the trap is armed again.
   void Collider();
 
   void OnCreate() override;
@@ -46,11 +46,8 @@ public:
   float size = 0;                                     // the battlefield's visible width
   float rotationRadius = 0;
 
-  // Trap placement angles in degrees, in `trap` order: below, above, left, right, then the diagonals.
-  static constexpr float kAngles[8] = {270, 90, 180, 0, 315, 135, 45, 225};
-
   // rotationRadius = size × attackRange / 50 / 2.5; trap i is placed at the fortress +
-  // rotationRadius × (cos a_i, sin a_i), depth 0.
+  // rotationRadius × (cos a_i, sin a_i), depth 0, with a_i from WeaponConst::kTrapAngles.
   void SetupTrap(float attackRange);
   void OnCloned(const engine::CloneMap& map) override;
 };

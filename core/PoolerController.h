@@ -26,7 +26,13 @@ public:
   // Creates the dictionary once; later calls do nothing.
   void Init();
   // A copy of the template, reused when possible. A new copy is created at the scene root in the
-  // template's own shown state; a reused one is shown. Callers set position, parent, scale and state.
+  // template's own shown state. A reused one (the oldest idle copy) is first made like a new one and
+  // then shown: every object of its tree gets back the template's shown flag, tag, layer, enabled
+  // flags, local transform, body velocity and circle radius, tweens bound to any of them are killed,
+  // and the pooled behaviour's ResetToTemplate puts back its fields (it runs for new copies too). Only
+  // the root's parent and position are left as they were: callers set those, as they do for new ones.
+  // An idle copy of another type than the template (two kinds under one key) is logged and dropped
+  // from the pool, and a new copy is made instead.
   PoolObject* Spawn(PoolObject& refPrefabs);
   template <class T>
   T* Spawn(T& refPrefabs) {
@@ -44,6 +50,8 @@ public:
 private:
   PoolObject& NewCopy(PoolObject& refPrefabs);
   static void AddActive(Pool& pool, PoolObject& obj);
+  // Puts the copy's tree back to the template's, node by node (see Spawn).
+  static void RestoreTree(engine::GameObject& copy, const engine::GameObject& tpl, bool isRoot);
 
   std::map<std::string, Pool> poolingDict;
   bool initialised_ = false;

@@ -1,4 +1,5 @@
-// The pool service (oldest idle copy first, self-healing, double despawn) and the general pool.
+// The pool service (oldest idle copy first, self-healing, double despawn, reused copies made like new
+// ones) and the general pool.
 #include <gtest/gtest.h>
 
 #include "core/Pooler.h"
@@ -6,13 +7,24 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Tween.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace idlefort {
 namespace {
 
 struct Shot : engine::Cloneable<Shot, PoolObject> {
   int damage = 3;
+
+protected:
+  void ResetToTemplate(const PoolObject& prefab) override {
+    PoolObject::ResetToTemplate(prefab);
+    damage = static_cast<const Shot&>(prefab).damage;
+  }
 };
+
+struct Spark : engine::Cloneable<Spark, PoolObject> {};
 
 class PoolTest : public ::testing::Test {
 protected:
@@ -94,6 +106,62 @@ TEST_F(PoolTest, SecondDespawnOfAnIdleObjectDoesNothing) {
   Shot* second = pools.Spawn(prefab);
   EXPECT_EQ(first, a);
   EXPECT_NE(second, a);  // never handed out twice
+}
+
+TEST_F(PoolTest, ReusedCopyGetsBackTheTemplatesTreeAndFields) {
+  engine::GameObject& tpl = prefab.gameObject();
+  tpl.SetTag("Shot");
+  tpl.SetLayer(2);
+  tpl.transform().SetLocalEulerAngles({0, 0, 30});
+  tpl.AddComponent<engine::CircleCollider2D>(0.2f);
+  tpl.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
+  auto& art = rt.CreateObject("Art", &tpl);
+  art.SetActive(false);
+  art.transform().SetLocalPosition({0, 0.5f, 0});
+
+  Shot* a = pools.Spawn(prefab);
+  engine::GameObject& o = a->gameObject();
+  engine::GameObject& child = *o.children().front();
+  a->damage = 9;
+  o.SetTag("Untagged");
+  o.SetLayer(5);
+  o.transform().SetLocalEulerAngles({0, 180, 0});
+  o.transform().SetLocalScale(3);
+  o.GetComponent<engine::CircleCollider2D>()->SetRadius(1);
+  o.GetComponent<engine::Rigidbody2D>()->SetVelocity({1, 1});
+  child.SetActive(true);
+  child.transform().SetLocalPosition({2, 2, 0});
+  child.transform().SetLocalScale(0.5f);
+  engine::tween::Move(child, {4, 4, 0}, 2.0);
+  a->SetEnabled(false);
+  rt.Step(0.5);
+  pools.Despawn(*a);
+
+  ASSERT_EQ(pools.Spawn(prefab), a);
+  EXPECT_EQ(a->damage, 3);
+  EXPECT_TRUE(a->enabled());
+  EXPECT_EQ(o.tag(), "Shot");
+  EXPECT_EQ(o.layer(), 2);
+  EXPECT_EQ(o.transform().localEulerAngles(), engine::Vec3(0, 0, 30));
+  EXPECT_EQ(o.transform().localScale(), engine::Vec3(1, 1, 1));
+  EXPECT_FLOAT_EQ(o.GetComponent<engine::CircleCollider2D>()->radius(), 0.2f);
+  EXPECT_EQ(o.GetComponent<engine::Rigidbody2D>()->velocity(), engine::Vec2(0, 0));
+  EXPECT_FALSE(child.activeSelf());
+  EXPECT_EQ(child.transform().localScale(), engine::Vec3(1, 1, 1));
+  rt.Step(1);
+  EXPECT_EQ(child.transform().localPosition(), engine::Vec3(0, 0.5f, 0)) << "the last life's tween still runs";
+}
+
+TEST_F(PoolTest, IdleCopyOfAnotherKindUnderTheSameKeyIsNotHandedOut) {
+  Shot* a = pools.Spawn(prefab);
+  pools.Despawn(*a);
+  auto& other = rt.CreateTemplate("Spark").AddComponent<Spark>();
+  other.poolingKey = "Shot";  // a content error: two kinds, one key
+  engine::LogCapture log;
+  Spark* s = pools.Spawn(other);
+  ASSERT_NE(s, nullptr);
+  EXPECT_NE(static_cast<PoolObject*>(s), static_cast<PoolObject*>(a));
+  EXPECT_TRUE(log.Contains("Pool 'Shot'"));
 }
 
 TEST(PoolerTest, StacksByTemplateIdentityAndMarkerRules) {
