@@ -106,6 +106,10 @@ void EnemyMerge::DieEnemy() {
       half->health = health / 2;
       half->spawnHealth = half->health;
       half->attack = attack / 2;
+      // A half pays what its parent kind pays, whichever object the pool hands out (never a boss's
+      // reward or a previous life's).
+      half->sliver = sliver;
+      half->gold = gold;
       half->merge = 0;
       half->isDie = false;
       half->gameObject().SetParent(gp->parent.Get(), false);

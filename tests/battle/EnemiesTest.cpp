@@ -107,6 +107,8 @@ TEST_F(EnemiesTest, MergingEnemySplitsIntoTwoTrackedHalvesThatAddNoKills) {
   EnemyBase& m = PlaceEnemy(PrefabGame::Enemy_Merge, {2, 0}, 40);
   m.merge = 1;
   m.attack = 8;
+  m.sliver = 3;
+  m.gold = 2;
   m.MoveEnemy(gp->fortress.Get());
   Shoot(m, 100);
   EXPECT_EQ(gp->enemyKill, 1);
@@ -119,6 +121,9 @@ TEST_F(EnemiesTest, MergingEnemySplitsIntoTwoTrackedHalvesThatAddNoKills) {
     EXPECT_FLOAT_EQ(h->health, 20);  // half the health before the killing shot
     EXPECT_FLOAT_EQ(h->attack, 4);
     EXPECT_EQ(h->merge, 0);
+    EXPECT_EQ(h->sliver, 3);  // the parent's rewards
+    EXPECT_EQ(h->gold, 2);
+    EXPECT_FALSE(h->isBoss);
   }
   EXPECT_NEAR(engine::Vec3::Distance(halves[0]->transform().position(), halves[1]->transform().position()), 0.4f, 1e-4);
   for (EnemyBase* h : halves) h->DieEnemy();
