@@ -1,0 +1,174 @@
+#include "engine/services/standin/StandInOverlay.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/i18n/Format.h"
+#include "engine/i18n/Localization.h"
+#include "engine/services/standin/StandInState.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+
+namespace engine::services {
+namespace {
+
+std::string T(std::string_view key) { return Localization::Get().Translate(key); }
+
+GameObject& Canvas(GameObject& parent, const char* name, int order) {
+  GameObject& c = parent.runtime().CreateObject(name, &parent);
+  c.AddComponent<engine::Canvas>().sortingOrder = order;
+  c.AddComponent<RectTransform>().Stretch();
+  return c;
+}
+
+Text& Label(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize, Color color) {
+  GameObject& o = ui::CreateElement(parent, name);
+  ui::RectOf(o).Place(anchor, position, size);
+  Text& t = ui::AddText(o, "", fontSize, color);
+  t.raycastTarget = false;
+  return t;
+}
+
+Image& Panel(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, Color color,
+             const char* sprite = "") {
+  GameObject& o = ui::CreateElement(parent, name);
+  ui::RectOf(o).Place(anchor, position, size);
+  Image& i = ui::AddImage(o, sprite, *sprite ? ImageType::Sliced : ImageType::Simple);
+  i.color = color;
+  return i;
+}
+
+// A full-screen plain rectangle that takes every press aimed at what lies under it.
+void Backdrop(GameObject& canvas, Color color) {
+  GameObject& o = ui::CreateElement(canvas, "Backdrop");
+  ui::RectOf(o).Stretch();
+  ui::AddImage(o, "").color = color;
+}
+
+const char* TitleKey(Playback::Kind kind) {
+  switch (kind) {
+    case Playback::Kind::Rewarded: return "AdStandIn_Rewarded";
+    case Playback::Kind::Interstitial: return "AdStandIn_Interstitial";
+    case Playback::Kind::AppOpen: return "AdStandIn_AppOpen";
+  }
+  return "AdStandIn_Interstitial";
+}
+
+}  // namespace
+
+StandInOverlay::StandInOverlay(GameObject& parent, std::function<void()> onClose, std::function<void(bool)> onConsent) {
+  const Vec2 centre{0.5f, 0.5f}, top{0.5f, 1}, bottom{0.5f, 0}, topRight{1, 1};
+  const Color ink = Color::Hex(0x2b2140);
+
+  // The full-screen ad: a backdrop that takes every press, a sample creative, the countdown, a close.
+  GameObject& ad = Canvas(parent, "StandInAd", kAdOrder);
+  Backdrop(ad, Color(0.05f, 0.05f, 0.08f, 0.96f));
+  Panel(ad, "Creative", centre, {0, 40}, {600, 640}, Color::Hex(0xfff3d6), "ui/Panel");
+  Label(ad, "Sample", centre, {0, 130}, {540, 120}, 64, ink).text = "";
+  title_ = Ref<Text>(&Label(ad, "Title", top, {0, -130}, {640, 70}, 44, Color::White()));
+  title_->bold = true;
+  placement_ = Ref<Text>(&Label(ad, "Placement", top, {0, -190}, {640, 44}, 26, Color::Hex(0xb9b3c9)));
+  countdown_ = Ref<Text>(&Label(ad, "Countdown", centre, {0, -80}, {540, 80}, 40, ink));
+  Label(ad, "Note", bottom, {0, 120}, {640, 40}, 24, Color::Hex(0x9a94aa)).text = "";
+  GameObject& close = ui::CreateButton(ad, "Close", "", "ui/Button_Red", 30);
+  ui::RectOf(close).Place(topRight, {-110, -60}, {180, 76});
+  close.GetComponent<Button>()->onClick.AddListener([onClose] { onClose(); });
+  ad.SetActive(false);
+  ad_ = ad.ref();
+
+  // The banner strips: the mediation banner at the very bottom, the collapsible one above it.
+  auto strip = [&](const char* name, float y, unsigned rgb) -> GameObject& {
+    GameObject& c = Canvas(parent, name, kBannerOrder);
+    Image& back = Panel(c, "Strip", bottom, {0, y}, {720, 100}, Color::Hex(rgb));
+    back.raycastTarget = true;
+    Label(back.gameObject(), "Label", centre, {0, 0}, {680, 60}, 28, Color::White());
+    c.SetActive(false);
+    return c;
+  };
+  banner_ = strip("StandInBanner", 50, 0x3a6ea5).ref();
+  adaptive_ = strip("StandInAdaptiveBanner", 150, 0x5a4a8a).ref();
+
+  // The consent form: a modal with Accept and Reject.
+  GameObject& consent = Canvas(parent, "StandInConsent", kConsentOrder);
+  Backdrop(consent, Color(0, 0, 0, 0.6f));
+  Panel(consent, "Frame", centre, {0, 0}, {620, 560}, Color::White(), "ui/Panel");
+  Label(consent, "Title", centre, {0, 190}, {560, 70}, 42, ink).bold = true;
+  Text& body = Label(consent, "Body", centre, {0, 40}, {540, 220}, 28, Color::Hex(0x5a4d6b));
+  body.alignment = TextAnchor::UpperCenter;
+  GameObject& accept = ui::CreateButton(consent, "Accept", "", "ui/Button_Green", 30);
+  ui::RectOf(accept).Place(centre, {-140, -180}, {240, 84});
+  accept.GetComponent<Button>()->onClick.AddListener([onConsent] { onConsent(true); });
+  GameObject& reject = ui::CreateButton(consent, "Reject", "", "ui/Button_Grey", 30);
+  ui::RectOf(reject).Place(centre, {140, -180}, {240, 84});
+  reject.GetComponent<Button>()->onClick.AddListener([onConsent] { onConsent(false); });
+  consent.SetActive(false);
+  consent_ = consent.ref();
+}
+
+void StandInOverlay::ShowAd(const Playback& p) {
+  GameObject* ad = ad_.Get();
+  if (!ad) return;
+  if (Text* t = title_.Get()) t->text = T(TitleKey(p.kind));
+  if (Text* t = placement_.Get()) t->text = p.placement;
+  if (GameObject* s = ad->FindChild("Sample")) s->GetComponent<Text>()->text = T("AdStandIn_Sample");
+  if (GameObject* n = ad->FindChild("Note")) n->GetComponent<Text>()->text = T("AdStandIn_Note");
+  if (GameObject* l = ad->FindChild("Close/Label")) l->GetComponent<Text>()->text = T("AdStandIn_Close");
+  lastLeft_ = -1;
+  ad->SetActive(true);
+}
+
+void StandInOverlay::UpdateAd(const Playback& p, double left) {
+  Text* t = countdown_.Get();
+  if (!t) return;
+  const int whole = static_cast<int>(std::ceil(left - 1e-9));
+  if (whole == lastLeft_) return;
+  lastLeft_ = whole;
+  if (whole > 0) {
+    t->text = Format(T(p.kind == Playback::Kind::Rewarded ? "AdStandIn_RewardIn" : "AdStandIn_EndsIn"), whole);
+  } else {
+    t->text = T("AdStandIn_Finished");
+  }
+}
+
+void StandInOverlay::HideAd() {
+  if (GameObject* ad = ad_.Get()) ad->SetActive(false);
+}
+
+void StandInOverlay::SetBanners(bool mediation, bool adaptive) {
+  auto set = [](const Ref<GameObject>& ref, bool on, const char* key) {
+    GameObject* o = ref.Get();
+    if (!o || o->activeSelf() == on) return;
+    if (on) {
+      if (GameObject* l = o->FindChild("Strip/Label")) l->GetComponent<Text>()->text = T(key);
+    }
+    o->SetActive(on);
+  };
+  set(banner_, mediation, "AdStandIn_Banner");
+  set(adaptive_, adaptive, "AdStandIn_CollapsibleBanner");
+  // Alone, the collapsible banner sits at the very bottom.
+  if (GameObject* a = adaptive_.Get()) {
+    if (GameObject* s = a->FindChild("Strip")) ui::RectOf(*s).anchoredPosition.y = mediation ? 150.0f : 50.0f;
+  }
+}
+
+void StandInOverlay::SetConsent(bool shown) {
+  GameObject* c = consent_.Get();
+  if (!c || c->activeSelf() == shown) return;
+  if (shown) {
+    c->FindChild("Title")->GetComponent<Text>()->text = T("Consent_Title");
+    c->FindChild("Body")->GetComponent<Text>()->text = T("Consent_Body");
+    c->FindChild("Accept/Label")->GetComponent<Text>()->text = T("Consent_Accept");
+    c->FindChild("Reject/Label")->GetComponent<Text>()->text = T("Consent_Reject");
+  }
+  c->SetActive(shown);
+}
+
+bool StandInOverlay::adShown() const { return ad_.Get() && ad_->activeSelf(); }
+bool StandInOverlay::consentShown() const { return consent_.Get() && consent_->activeSelf(); }
+bool StandInOverlay::bannerShown() const { return banner_.Get() && banner_->activeSelf(); }
+bool StandInOverlay::adaptiveShown() const { return adaptive_.Get() && adaptive_->activeSelf(); }
+
+}  // namespace engine::services
