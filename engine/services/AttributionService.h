@@ -29,8 +29,10 @@ class IAttribution {
 public:
   virtual ~IAttribution() = default;
   virtual void SetDebug(bool on) = 0;
-  // `listener` may be nullptr (no conversion data wanted); it must stay until it is replaced.
+  // `listener` may be nullptr (no conversion data wanted). A listener that goes away first removes
+  // itself (RemoveConversionListener); results are delivered to the listener registered when they run.
   virtual void Init(const std::string& devKey, IConversionListener* listener) = 0;
+  virtual void RemoveConversionListener() = 0;
   virtual void Start() = 0;
   virtual void StartAdRevenue(bool debug) = 0;
   virtual void SendEvent(const std::string& name, const StringMap& values) = 0;

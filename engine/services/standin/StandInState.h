@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/services/AdMediationService.h"
 #include "engine/services/AdNetworkService.h"
+#include "engine/services/AttributionService.h"
 #include "engine/services/standin/EventLog.h"
 #include "engine/services/standin/Scenario.h"
 
@@ -72,6 +73,8 @@ public:
   size_t interstitialShows = 0, rewardedShows = 0;
   bool bannerLoading = false, bannerLoaded = false, bannerDisplayed = true;
   int bannerFailuresLeft = 0;
+
+  IConversionListener* conversionListener = nullptr;
 
   // Ad network.
   size_t appOpenLoads = 0, appOpenShows = 0;

@@ -353,13 +353,14 @@ public:
   void SetDebug(bool on) override { s_->Note(on ? "attribution.Debug" : "attribution.NoDebug"); }
   void Init(const std::string& devKey, IConversionListener* listener) override {
     s_->Note("attribution.Init(" + devKey + ")");
-    listener_ = listener;
+    s_->conversionListener = listener;
   }
+  void RemoveConversionListener() override { s_->conversionListener = nullptr; }
   void Start() override {
     s_->Note("attribution.Start");
-    if (!listener_) return;
-    IConversionListener* l = listener_;
-    s_->Later(0, [l](State&) { l->OnConversionData("{\"af_status\":\"Organic\",\"is_first_launch\":true}"); });
+    s_->Later(0, [](State& s) {
+      if (s.conversionListener) s.conversionListener->OnConversionData("{\"af_status\":\"Organic\",\"is_first_launch\":true}");
+    });
   }
   void StartAdRevenue(bool debug) override { s_->Note(debug ? "attribution.AdRevenue(debug)" : "attribution.AdRevenue"); }
   void SendEvent(const std::string& name, const StringMap& values) override {
@@ -379,7 +380,6 @@ public:
 
 private:
   Ptr s_;
-  IConversionListener* listener_ = nullptr;
 };
 
 // --- remote configuration, reachability, clock ---------------------------------------------------------
