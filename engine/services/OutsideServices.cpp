@@ -7,7 +7,7 @@ namespace engine::services {
 
 const ServiceSet& OutsideServices::Of(Runtime& rt) {
   OutsideServices& self = rt.Service<OutsideServices>();
-  if (!self.set.owner) self.set = StandIns::Create(rt, Scenario{});
+  if (!self.set.owner) self.set = StandIns::Create(rt, Scenario::Quiet());
   return self.set;
 }
 

@@ -43,8 +43,8 @@ struct ServiceSet {
 
 class OutsideServices {
 public:
-  // The run's set. With none installed, the local stand-ins on the default scenario (every service
-  // answers at once and succeeds) are installed first.
+  // The run's set. With none installed, the local stand-ins on the quiet default scenario (every
+  // service answers at once and succeeds; nothing is drawn) are installed first.
   static const ServiceSet& Of(Runtime& rt);
   static void Install(Runtime& rt, ServiceSet set);
   static bool Installed(Runtime& rt);

@@ -230,9 +230,10 @@ bool ReadScenario(const Json& root, Scenario& s, const std::filesystem::path& ba
   });
   auto banner = [&](BannerScenario& b) {
     return [&](Reader& r) {
-      if (!r.Known({"load_fail", "load_delay"})) return;
+      if (!r.Known({"load_fail", "load_delay", "strip"})) return;
       r.Count("load_fail", b.loadFailures);
       r.Seconds("load_delay", b.loadDelay);
+      r.Bool("strip", b.strip);
     };
   };
   section("banner", banner(s.banner));
@@ -336,6 +337,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file, std::stri
 }
 
 }  // namespace
+
+Scenario Scenario::Quiet() {
+  Scenario s;
+  s.banner.strip = false;
+  s.adaptiveBanner.strip = false;
+  return s;
+}
 
 std::optional<Scenario> Scenario::Parse(std::string_view json, std::string_view source,
                                         const std::filesystem::path& baseDir, std::string& error) {

@@ -68,6 +68,7 @@ struct InterstitialScenario {
 struct BannerScenario {
   int loadFailures = 0;
   double loadDelay = 0;
+  bool strip = true;  // draw the strip while the banner shows (off: it shows without taking room)
 };
 
 struct AppOpenScenario {
@@ -137,6 +138,9 @@ struct Scenario {
   InternetScenario internet;
   ClockScenario clock;
 
+  // What a run without a scenario file gets: the defaults, with the banner strips not drawn, so nothing
+  // of the ads gets in the way of play.
+  static Scenario Quiet();
   // Reads a scenario from JSON text; `source` names it in messages and `baseDir` is where a
   // "values_file" is looked up. On a problem returns nothing and sets `error` to one line naming the
   // source, the key path and what is wrong ("services.json: rewarded.length: needs seconds (>= 0)").

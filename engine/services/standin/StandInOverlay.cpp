@@ -15,7 +15,7 @@
 namespace engine::services {
 namespace {
 
-std::string T(std::string_view key) { return Localization::Get().Translate(key); }
+std::string Translate(std::string_view key) { return Localization::Get().Translate(key); }
 
 GameObject& Canvas(GameObject& parent, const char* name, int order) {
   GameObject& c = parent.runtime().CreateObject(name, &parent);
@@ -48,13 +48,13 @@ void Backdrop(GameObject& canvas, Color color) {
   ui::AddImage(o, "").color = color;
 }
 
-const char* TitleKey(Playback::Kind kind) {
+std::string TitleOf(Playback::Kind kind) {
   switch (kind) {
-    case Playback::Kind::Rewarded: return "AdStandIn_Rewarded";
-    case Playback::Kind::Interstitial: return "AdStandIn_Interstitial";
-    case Playback::Kind::AppOpen: return "AdStandIn_AppOpen";
+    case Playback::Kind::Rewarded: return Translate("AdStandIn_Rewarded");
+    case Playback::Kind::Interstitial: return Translate("AdStandIn_Interstitial");
+    case Playback::Kind::AppOpen: return Translate("AdStandIn_AppOpen");
   }
-  return "AdStandIn_Interstitial";
+  return Translate("AdStandIn_Interstitial");
 }
 
 }  // namespace
@@ -111,11 +111,11 @@ StandInOverlay::StandInOverlay(GameObject& parent, std::function<void()> onClose
 void StandInOverlay::ShowAd(const Playback& p) {
   GameObject* ad = ad_.Get();
   if (!ad) return;
-  if (Text* t = title_.Get()) t->text = T(TitleKey(p.kind));
+  if (Text* t = title_.Get()) t->text = TitleOf(p.kind);
   if (Text* t = placement_.Get()) t->text = p.placement;
-  if (GameObject* s = ad->FindChild("Sample")) s->GetComponent<Text>()->text = T("AdStandIn_Sample");
-  if (GameObject* n = ad->FindChild("Note")) n->GetComponent<Text>()->text = T("AdStandIn_Note");
-  if (GameObject* l = ad->FindChild("Close/Label")) l->GetComponent<Text>()->text = T("AdStandIn_Close");
+  if (GameObject* s = ad->FindChild("Sample")) s->GetComponent<Text>()->text = Translate("AdStandIn_Sample");
+  if (GameObject* n = ad->FindChild("Note")) n->GetComponent<Text>()->text = Translate("AdStandIn_Note");
+  if (GameObject* l = ad->FindChild("Close/Label")) l->GetComponent<Text>()->text = Translate("AdStandIn_Close");
   lastLeft_ = -1;
   ad->SetActive(true);
 }
@@ -127,9 +127,9 @@ void StandInOverlay::UpdateAd(const Playback& p, double left) {
   if (whole == lastLeft_) return;
   lastLeft_ = whole;
   if (whole > 0) {
-    t->text = Format(T(p.kind == Playback::Kind::Rewarded ? "AdStandIn_RewardIn" : "AdStandIn_EndsIn"), whole);
+    t->text = Format(p.kind == Playback::Kind::Rewarded ? Translate("AdStandIn_RewardIn") : Translate("AdStandIn_EndsIn"), whole);
   } else {
-    t->text = T("AdStandIn_Finished");
+    t->text = Translate("AdStandIn_Finished");
   }
 }
 
@@ -138,16 +138,16 @@ void StandInOverlay::HideAd() {
 }
 
 void StandInOverlay::SetBanners(bool mediation, bool adaptive) {
-  auto set = [](const Ref<GameObject>& ref, bool on, const char* key) {
+  auto set = [](const Ref<GameObject>& ref, bool on, const std::string& label) {
     GameObject* o = ref.Get();
     if (!o || o->activeSelf() == on) return;
     if (on) {
-      if (GameObject* l = o->FindChild("Strip/Label")) l->GetComponent<Text>()->text = T(key);
+      if (GameObject* l = o->FindChild("Strip/Label")) l->GetComponent<Text>()->text = label;
     }
     o->SetActive(on);
   };
-  set(banner_, mediation, "AdStandIn_Banner");
-  set(adaptive_, adaptive, "AdStandIn_CollapsibleBanner");
+  set(banner_, mediation, mediation ? Translate("AdStandIn_Banner") : "");
+  set(adaptive_, adaptive, adaptive ? Translate("AdStandIn_CollapsibleBanner") : "");
   // Alone, the collapsible banner sits at the very bottom.
   if (GameObject* a = adaptive_.Get()) {
     if (GameObject* s = a->FindChild("Strip")) ui::RectOf(*s).anchoredPosition.y = mediation ? 150.0f : 50.0f;
@@ -158,10 +158,10 @@ void StandInOverlay::SetConsent(bool shown) {
   GameObject* c = consent_.Get();
   if (!c || c->activeSelf() == shown) return;
   if (shown) {
-    c->FindChild("Title")->GetComponent<Text>()->text = T("Consent_Title");
-    c->FindChild("Body")->GetComponent<Text>()->text = T("Consent_Body");
-    c->FindChild("Accept/Label")->GetComponent<Text>()->text = T("Consent_Accept");
-    c->FindChild("Reject/Label")->GetComponent<Text>()->text = T("Consent_Reject");
+    c->FindChild("Title")->GetComponent<Text>()->text = Translate("Consent_Title");
+    c->FindChild("Body")->GetComponent<Text>()->text = Translate("Consent_Body");
+    c->FindChild("Accept/Label")->GetComponent<Text>()->text = Translate("Consent_Accept");
+    c->FindChild("Reject/Label")->GetComponent<Text>()->text = Translate("Consent_Reject");
   }
   c->SetActive(shown);
 }

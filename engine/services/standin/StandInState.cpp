@@ -70,7 +70,10 @@ void StandInState::Tick() {
   if (consentFormShown && consentChooseAt >= 0 && Now() >= consentChooseAt - 1e-9) {
     ChooseConsent(scenario.consent.choice == ConsentScenario::Choice::Accept);
   }
-  if (overlay) overlay->SetBanners(MediationBannerVisible(), AdaptiveBannerVisible());
+  if (overlay) {
+    overlay->SetBanners(scenario.banner.strip && MediationBannerVisible(),
+                        scenario.adaptiveBanner.strip && AdaptiveBannerVisible());
+  }
 }
 
 void StandInState::StartPlayback(Playback p) {
