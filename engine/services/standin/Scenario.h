@@ -28,7 +28,7 @@ struct ScriptedAd {
   // seconds after the close; or never.
   Reward reward = Reward::AtEnd;
   double rewardDelay = 0;
-  bool duplicateClose = false;  // the service reports "closed" twice
+  bool duplicateClose = false;  // the service reports "closed" twice (the second 0.1 s later)
 };
 
 // Per-call variants: call i (from 0) uses calls[i]; calls past the list use the section's own values.

@@ -41,6 +41,10 @@ Image& Panel(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, V
   return i;
 }
 
+void SetText(const Ref<Text>& ref, const std::string& text) {
+  if (Text* t = ref.Get()) t->text = text;
+}
+
 // A full-screen plain rectangle that takes every press aimed at what lies under it.
 void Backdrop(GameObject& canvas, Color color) {
   GameObject& o = ui::CreateElement(canvas, "Backdrop");
@@ -67,43 +71,48 @@ StandInOverlay::StandInOverlay(GameObject& parent, std::function<void()> onClose
   GameObject& ad = Canvas(parent, "StandInAd", kAdOrder);
   Backdrop(ad, Color(0.05f, 0.05f, 0.08f, 0.96f));
   Panel(ad, "Creative", centre, {0, 40}, {600, 640}, Color::Hex(0xfff3d6), "ui/Panel");
-  Label(ad, "Sample", centre, {0, 130}, {540, 120}, 64, ink).text = "";
+  sample_ = Ref<Text>(&Label(ad, "Sample", centre, {0, 130}, {540, 120}, 64, ink));
   title_ = Ref<Text>(&Label(ad, "Title", top, {0, -130}, {640, 70}, 44, Color::White()));
   title_->bold = true;
   placement_ = Ref<Text>(&Label(ad, "Placement", top, {0, -190}, {640, 44}, 26, Color::Hex(0xb9b3c9)));
   countdown_ = Ref<Text>(&Label(ad, "Countdown", centre, {0, -80}, {540, 80}, 40, ink));
-  Label(ad, "Note", bottom, {0, 120}, {640, 40}, 24, Color::Hex(0x9a94aa)).text = "";
+  note_ = Ref<Text>(&Label(ad, "Note", bottom, {0, 120}, {640, 40}, 24, Color::Hex(0x9a94aa)));
   GameObject& close = ui::CreateButton(ad, "Close", "", "ui/Button_Red", 30);
   ui::RectOf(close).Place(topRight, {-110, -60}, {180, 76});
   close.GetComponent<Button>()->onClick.AddListener([onClose] { onClose(); });
+  closeLabel_ = Ref<Text>(close.FindChild("Label")->GetComponent<Text>());
   ad.SetActive(false);
   ad_ = ad.ref();
 
   // The banner strips: the mediation banner at the very bottom, the collapsible one above it.
-  auto strip = [&](const char* name, float y, unsigned rgb) -> GameObject& {
+  auto strip = [&](const char* name, float y, unsigned rgb, Ref<Text>& label) -> GameObject& {
     GameObject& c = Canvas(parent, name, kBannerOrder);
     Image& back = Panel(c, "Strip", bottom, {0, y}, {720, 100}, Color::Hex(rgb));
     back.raycastTarget = true;
-    Label(back.gameObject(), "Label", centre, {0, 0}, {680, 60}, 28, Color::White());
+    label = Ref<Text>(&Label(back.gameObject(), "Label", centre, {0, 0}, {680, 60}, 28, Color::White()));
     c.SetActive(false);
     return c;
   };
-  banner_ = strip("StandInBanner", 50, 0x3a6ea5).ref();
-  adaptive_ = strip("StandInAdaptiveBanner", 150, 0x5a4a8a).ref();
+  banner_ = strip("StandInBanner", 50, 0x3a6ea5, bannerLabel_).ref();
+  adaptive_ = strip("StandInAdaptiveBanner", 150, 0x5a4a8a, adaptiveLabel_).ref();
 
   // The consent form: a modal with Accept and Reject.
   GameObject& consent = Canvas(parent, "StandInConsent", kConsentOrder);
   Backdrop(consent, Color(0, 0, 0, 0.6f));
   Panel(consent, "Frame", centre, {0, 0}, {620, 560}, Color::White(), "ui/Panel");
-  Label(consent, "Title", centre, {0, 190}, {560, 70}, 42, ink).bold = true;
+  consentTitle_ = Ref<Text>(&Label(consent, "Title", centre, {0, 190}, {560, 70}, 42, ink));
+  consentTitle_->bold = true;
   Text& body = Label(consent, "Body", centre, {0, 40}, {540, 220}, 28, Color::Hex(0x5a4d6b));
   body.alignment = TextAnchor::UpperCenter;
+  consentBody_ = Ref<Text>(&body);
   GameObject& accept = ui::CreateButton(consent, "Accept", "", "ui/Button_Green", 30);
   ui::RectOf(accept).Place(centre, {-140, -180}, {240, 84});
   accept.GetComponent<Button>()->onClick.AddListener([onConsent] { onConsent(true); });
+  acceptLabel_ = Ref<Text>(accept.FindChild("Label")->GetComponent<Text>());
   GameObject& reject = ui::CreateButton(consent, "Reject", "", "ui/Button_Grey", 30);
   ui::RectOf(reject).Place(centre, {140, -180}, {240, 84});
   reject.GetComponent<Button>()->onClick.AddListener([onConsent] { onConsent(false); });
+  rejectLabel_ = Ref<Text>(reject.FindChild("Label")->GetComponent<Text>());
   consent.SetActive(false);
   consent_ = consent.ref();
 }
@@ -113,9 +122,9 @@ void StandInOverlay::ShowAd(const Playback& p) {
   if (!ad) return;
   if (Text* t = title_.Get()) t->text = TitleOf(p.kind);
   if (Text* t = placement_.Get()) t->text = p.placement;
-  if (GameObject* s = ad->FindChild("Sample")) s->GetComponent<Text>()->text = Translate("AdStandIn_Sample");
-  if (GameObject* n = ad->FindChild("Note")) n->GetComponent<Text>()->text = Translate("AdStandIn_Note");
-  if (GameObject* l = ad->FindChild("Close/Label")) l->GetComponent<Text>()->text = Translate("AdStandIn_Close");
+  SetText(sample_, Translate("AdStandIn_Sample"));
+  SetText(note_, Translate("AdStandIn_Note"));
+  SetText(closeLabel_, Translate("AdStandIn_Close"));
   lastLeft_ = -1;
   ad->SetActive(true);
 }
@@ -138,16 +147,14 @@ void StandInOverlay::HideAd() {
 }
 
 void StandInOverlay::SetBanners(bool mediation, bool adaptive) {
-  auto set = [](const Ref<GameObject>& ref, bool on, const std::string& label) {
+  auto set = [](const Ref<GameObject>& ref, bool on, const Ref<Text>& labelText, const std::string& label) {
     GameObject* o = ref.Get();
     if (!o || o->activeSelf() == on) return;
-    if (on) {
-      if (GameObject* l = o->FindChild("Strip/Label")) l->GetComponent<Text>()->text = label;
-    }
+    if (on) SetText(labelText, label);
     o->SetActive(on);
   };
-  set(banner_, mediation, mediation ? Translate("AdStandIn_Banner") : "");
-  set(adaptive_, adaptive, adaptive ? Translate("AdStandIn_CollapsibleBanner") : "");
+  set(banner_, mediation, bannerLabel_, mediation ? Translate("AdStandIn_Banner") : "");
+  set(adaptive_, adaptive, adaptiveLabel_, adaptive ? Translate("AdStandIn_CollapsibleBanner") : "");
   // Alone, the collapsible banner sits at the very bottom.
   if (GameObject* a = adaptive_.Get()) {
     if (GameObject* s = a->FindChild("Strip")) ui::RectOf(*s).anchoredPosition.y = mediation ? 150.0f : 50.0f;
@@ -158,10 +165,10 @@ void StandInOverlay::SetConsent(bool shown) {
   GameObject* c = consent_.Get();
   if (!c || c->activeSelf() == shown) return;
   if (shown) {
-    c->FindChild("Title")->GetComponent<Text>()->text = Translate("Consent_Title");
-    c->FindChild("Body")->GetComponent<Text>()->text = Translate("Consent_Body");
-    c->FindChild("Accept/Label")->GetComponent<Text>()->text = Translate("Consent_Accept");
-    c->FindChild("Reject/Label")->GetComponent<Text>()->text = Translate("Consent_Reject");
+    SetText(consentTitle_, Translate("Consent_Title"));
+    SetText(consentBody_, Translate("Consent_Body"));
+    SetText(acceptLabel_, Translate("Consent_Accept"));
+    SetText(rejectLabel_, Translate("Consent_Reject"));
   }
   c->SetActive(shown);
 }

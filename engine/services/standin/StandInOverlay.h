@@ -37,7 +37,9 @@ public:
 
 private:
   Ref<GameObject> ad_, banner_, adaptive_, consent_;
-  Ref<Text> title_, placement_, countdown_;
+  Ref<Text> title_, placement_, countdown_, sample_, note_, closeLabel_;
+  Ref<Text> bannerLabel_, adaptiveLabel_;
+  Ref<Text> consentTitle_, consentBody_, acceptLabel_, rejectLabel_;
   int lastLeft_ = -1;
 };
 

@@ -8,6 +8,9 @@
 #include "engine/services/standin/StandInOverlay.h"
 
 namespace engine::services {
+namespace {
+constexpr double kRepeatedCloseDelay = 0.1;  // real seconds
+}  // namespace
 
 StandInState::StandInState(Runtime& runtime, Scenario s, EventLog l)
     : rt(runtime), scenario(std::move(s)), log(std::move(l)) {
@@ -135,22 +138,24 @@ void StandInState::ClosePlayback() {
   if (overlay) overlay->HideAd();
   if (!p.opened) return;
   Note("ad.Closed");
+  // A repeated "closed" comes a little later, as a second report from the service would.
   const int closes = p.ad.duplicateClose ? 2 : 1;
   for (int i = 0; i < closes; ++i) {
+    const double after = i == 0 ? 0 : kRepeatedCloseDelay;
     switch (p.kind) {
       case Playback::Kind::Rewarded:
-        Later(0, [](StandInState& s) {
+        Later(after, [](StandInState& s) {
           if (s.rewardedListener) s.rewardedListener->OnRewardedClosed();
         });
         break;
       case Playback::Kind::Interstitial:
-        Later(0, [](StandInState& s) {
+        Later(after, [](StandInState& s) {
           if (s.interstitialListener) s.interstitialListener->OnInterstitialClosed();
         });
         break;
       case Playback::Kind::AppOpen: {
         std::weak_ptr<AppOpenAdState> ad = p.appOpen;
-        Later(0, [ad](StandInState&) {
+        Later(after, [ad](StandInState&) {
           auto a = ad.lock();
           if (a && !a->dead && a->callbacks.closed) a->callbacks.closed();
         });
