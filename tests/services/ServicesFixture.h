@@ -26,15 +26,22 @@ namespace idlefort::test {
 using engine::services::Scenario;
 using engine::services::ScriptedAd;
 
-class ServicesTest : public StoreTest {
+// Each SetUp (tests that run a table call TearDown and SetUp per row) opens a new store in a new
+// folder, so no saved flag carries over from the row before.
+class ServicesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    StoreTest::SetUp();
+    run_ = root_.Path() / ("run-" + std::to_string(++runs_));
+    std::filesystem::create_directories(run_);
+    store_ = engine::PrefStore::Open(run_ / "prefs.db");
+    ASSERT_NE(store_, nullptr);
+    engine::PrefStore::SetCurrent(store_.get());
     rt_ = std::make_unique<engine::Runtime>(7);
   }
   void TearDown() override {
     rt_.reset();
-    StoreTest::TearDown();
+    engine::PrefStore::SetCurrent(nullptr);
+    store_.reset();
   }
 
   // Installs the stand-ins on the scenario, with events written to analytics.jsonl in the folder.
@@ -77,7 +84,7 @@ protected:
   AppOpenAdManager& appOpen() { return *root().AppOpenAdManager(); }
   CollapsibleBanner& collapsible() { return *root().CollapsibleBanner.Get(); }
 
-  std::filesystem::path EventFile() const { return folder_.Path() / "analytics.jsonl"; }
+  std::filesystem::path EventFile() const { return run_ / "analytics.jsonl"; }
   std::vector<std::string> FileLines() const {
     std::ifstream in(EventFile());
     std::vector<std::string> lines;
@@ -99,6 +106,10 @@ protected:
   }
 
 private:
+  TempFolder root_;
+  std::filesystem::path run_;
+  int runs_ = 0;
+  std::unique_ptr<engine::PrefStore> store_;
   std::unique_ptr<engine::Runtime> rt_;
   engine::services::StandIns* standIns_ = nullptr;
 };
