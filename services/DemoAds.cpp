@@ -54,7 +54,7 @@ DemoAds& DemoAds::Build(engine::Runtime& rt) {
   float y = -210;
   for (const Entry& e : entries) {
     engine::GameObject& button = ui::CreateButton(canvas, e.name, e.label, e.sprite, 30);
-    ui::RectOf(button).Place({0.5f, 1}, {0, y}, {460, 84});
+    ui::RectOf(button).Place({0.5f, 1}, {0, y}, {580, 84});
     auto press = e.press;
     button.GetComponent<engine::Button>()->onClick.AddListener([self, press] {
       if (DemoAds* d = self.Get()) (d->*press)();

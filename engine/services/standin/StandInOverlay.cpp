@@ -29,6 +29,7 @@ Text& Label(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Ve
   ui::RectOf(o).Place(anchor, position, size);
   Text& t = ui::AddText(o, "", fontSize, color);
   t.raycastTarget = false;
+  t.wrap = false;
   return t;
 }
 
@@ -69,7 +70,7 @@ StandInOverlay::StandInOverlay(GameObject& parent, std::function<void()> onClose
 
   // The full-screen ad: a backdrop that takes every press, a sample creative, the countdown, a close.
   GameObject& ad = Canvas(parent, "StandInAd", kAdOrder);
-  Backdrop(ad, Color(0.05f, 0.05f, 0.08f, 0.96f));
+  Backdrop(ad, Color(0.05f, 0.05f, 0.08f, 1));
   Panel(ad, "Creative", centre, {0, 40}, {600, 640}, Color::Hex(0xfff3d6), "ui/Panel");
   sample_ = Ref<Text>(&Label(ad, "Sample", centre, {0, 130}, {540, 120}, 64, ink));
   title_ = Ref<Text>(&Label(ad, "Title", top, {0, -130}, {640, 70}, 44, Color::White()));
@@ -99,18 +100,19 @@ StandInOverlay::StandInOverlay(GameObject& parent, std::function<void()> onClose
   // The consent form: a modal with Accept and Reject.
   GameObject& consent = Canvas(parent, "StandInConsent", kConsentOrder);
   Backdrop(consent, Color(0, 0, 0, 0.6f));
-  Panel(consent, "Frame", centre, {0, 0}, {620, 560}, Color::White(), "ui/Panel");
-  consentTitle_ = Ref<Text>(&Label(consent, "Title", centre, {0, 190}, {560, 70}, 42, ink));
+  Panel(consent, "Frame", centre, {0, 0}, {620, 460}, Color::White(), "ui/Panel");
+  consentTitle_ = Ref<Text>(&Label(consent, "Title", centre, {0, 150}, {560, 70}, 42, ink));
   consentTitle_->bold = true;
-  Text& body = Label(consent, "Body", centre, {0, 40}, {540, 220}, 28, Color::Hex(0x5a4d6b));
+  Text& body = Label(consent, "Body", centre, {0, 10}, {540, 170}, 28, Color::Hex(0x5a4d6b));
   body.alignment = TextAnchor::UpperCenter;
+  body.wrap = true;
   consentBody_ = Ref<Text>(&body);
   GameObject& accept = ui::CreateButton(consent, "Accept", "", "ui/Button_Green", 30);
-  ui::RectOf(accept).Place(centre, {-140, -180}, {240, 84});
+  ui::RectOf(accept).Place(centre, {-140, -150}, {240, 84});
   accept.GetComponent<Button>()->onClick.AddListener([onConsent] { onConsent(true); });
   acceptLabel_ = Ref<Text>(accept.FindChild("Label")->GetComponent<Text>());
   GameObject& reject = ui::CreateButton(consent, "Reject", "", "ui/Button_Grey", 30);
-  ui::RectOf(reject).Place(centre, {140, -180}, {240, 84});
+  ui::RectOf(reject).Place(centre, {140, -150}, {240, 84});
   reject.GetComponent<Button>()->onClick.AddListener([onConsent] { onConsent(false); });
   rejectLabel_ = Ref<Text>(reject.FindChild("Label")->GetComponent<Text>());
   consent.SetActive(false);
