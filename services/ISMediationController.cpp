@@ -54,12 +54,9 @@ bool ISMediationController::SkipBanner() const {
 void ISMediationController::OnCreate() {
   if (FireBaseRemoteConfig::IsRequestSuccess()) CheckAdQuality();
   engine::Ref<ISMediationController> self(this);
-  KSEventManager::StartListening(
-      EventName::EV_INIT_REMOTE_FIREBASE_SUCCESS,
-      [self] {
-        if (ISMediationController* me = self.Get()) me->CheckAdQuality();
-      },
-      "", &gameObject());
+  KSEventManager::StartListening(EventName::EV_INIT_REMOTE_FIREBASE_SUCCESS, gameObject(), [self] {
+    if (ISMediationController* me = self.Get()) me->CheckAdQuality();
+  });
 }
 
 void ISMediationController::OnDestroyed() { Unregister(); }

@@ -12,12 +12,17 @@ namespace {
 
 class RemoteConfigTest : public ServicesTest {
 protected:
+  void TearDown() override {
+    listening.Reset();  // on the bus of the run it was added to
+    ServicesTest::TearDown();
+  }
   // Starts with the remote section and counts the "remote ready" events.
   void StartWith(const std::string& remote) {
     Start(Parse(R"({"remote_config":)" + remote + "}"));
-    KSEventManager::StartListening(EventName::EV_INIT_REMOTE_FIREBASE_SUCCESS, [this] { ++ready; });
+    listening = KSEventManager::Listen(EventName::EV_INIT_REMOTE_FIREBASE_SUCCESS, [this] { ++ready; });
   }
   int ready = 0;
+  ListenerToken listening;
 };
 
 TEST_F(RemoteConfigTest, WithoutAFetchedValueEveryKeyReadsItsDefault) {

@@ -86,7 +86,7 @@ TEST_F(ServicesTest, NoAdsFlagsAreReadAtTheStartAndStoredWhenSet) {
   EXPECT_TRUE(root().IsNoAdsVip());
   EXPECT_TRUE(root().IsNoAds());
   int heard = 0;
-  KSEventManager::StartListening(EventName::EV_PURCHASED_NOADS, [&] { ++heard; });
+  ListenerToken token = KSEventManager::Listen(EventName::EV_PURCHASED_NOADS, [&] { ++heard; });
   root().SetNoAds(true);
   EXPECT_TRUE(KSPlayerPrefs::GetBool("no_ads", false));
   EXPECT_EQ(heard, 1);
