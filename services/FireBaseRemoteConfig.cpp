@@ -7,7 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/RemoteConfigService.h"
-#include "engine/services/standin/EventLog.h"
+#include "engine/services/ServiceTypes.h"
 #include "services/FirebaseManager.h"
 #include "services/SDKKSManager.h"
 #include "services/ServicesRun.h"
@@ -63,13 +63,13 @@ void OnFetched(FetchCompletion completion) {
       remote->Activate([fetchTime](bool) {
         ServicesRun::Get().activationPending = false;
         engine::LogInfo("Remote data loaded and ready (last fetch time " +
-                        engine::services::EventLog::IsoUtc(fetchTime) + ").");
+                        engine::services::IsoUtc(fetchTime) + ").");
       });
       break;
     }
     case LastFetchStatus::Failure:
       if (info.reason == FetchFailureReason::Throttled) {
-        engine::LogInfo("Fetch throttled until " + engine::services::EventLog::IsoUtc(info.throttledEnd));
+        engine::LogInfo("Fetch throttled until " + engine::services::IsoUtc(info.throttledEnd));
       } else {
         engine::LogInfo("Fetch failed for unknown reason");
       }

@@ -14,7 +14,7 @@ constexpr double kDueTolerance = 1e-9;
 void MainLoopQueue::Post(Task task) {
   if (!task) return;
   std::lock_guard lock(mutex_);
-  items_.push_back({frame_.load(), 0, nextOrder_++, std::move(task)});
+  items_.push_back({frame_.load(), now_, nextOrder_++, std::move(task)});
 }
 
 void MainLoopQueue::PostAfter(double realSeconds, Task task) {

@@ -11,7 +11,8 @@
 //   before Update; see engine/core/Runtime.h).
 // - PostAfter waits real seconds (the clock's unscaled time), so the global time scale does not stretch
 //   it: outside services do not slow down when the game does.
-// - Due tasks run in order of their due time, then in the order they were posted. Tasks posted while the
+// - Due tasks run in order of their due time (the frame's real time when posted, plus the delay), then
+//   in the order they were posted. Tasks posted while the
 //   queue runs wait for a later frame.
 // - A task that throws is logged and the others still run.
 // - Tasks still pending when the runtime goes away are dropped, never run.

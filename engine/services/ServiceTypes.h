@@ -25,6 +25,9 @@ struct ServiceError {
 // Completion of a step that may fail: no error on success.
 using Completion = std::function<void(const std::optional<ServiceError>& error)>;
 
+// "2026-03-01T10:15:02.125Z" for Unix seconds (for logs and event files).
+std::string IsoUtc(double unixSeconds);
+
 enum class BannerSize { Standard };        // 320 x 50 art points
 enum class BannerPosition { Bottom, Top };
 enum class ScreenOrientation { Portrait, Landscape };

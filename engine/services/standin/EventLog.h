@@ -25,9 +25,6 @@ public:
   const std::vector<std::string>& Lines() const { return lines_; }
   const std::filesystem::path& file() const { return file_; }
 
-  // "2026-03-01T10:15:02.125Z" for Unix seconds.
-  static std::string IsoUtc(double unixSeconds);
-
 private:
   std::filesystem::path file_;
   std::vector<std::string> lines_;
