@@ -34,6 +34,11 @@ std::string UsageText() {
          "                       Offscreen with --headless or --screenshot-dir, else in the window\n"
          "  --screenshot-dir DIR where the script's screenshots go (default: the current folder)\n"
          "  --open NAME          open a screen or dialog by name once the start scene is loaded\n"
+         "  --services FILE      play the outside services (ads, consent, analytics, remote values) from\n"
+         "                       the scenario FILE (docs/services.md); default: all answer at once\n"
+         "  --no-ads-test        play-test without ads: no interstitial, banner or video; every reward\n"
+         "                       is paid at once\n"
+         "  (--scene 91 opens the ads test panel)\n"
          "  --help               show this text\n"
          "  --version            show the version\n";
 }
@@ -96,6 +101,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.screenshotDir)) return r;
     } else if (a == "--open") {
       if (!value(o.open)) return r;
+    } else if (a == "--services") {
+      if (!value(o.servicesFile)) return r;
+    } else if (a == "--no-ads-test") {
+      o.noAdsTest = true;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;

@@ -22,6 +22,10 @@ struct Options {
   std::string playScript;     // play this script (a player's session) and exit with its outcome
   std::string screenshotDir;  // where the script's screenshots go (default: the current folder)
   std::string open;           // after the start scene loads, open the screen of this name
+  // Outside services: the stand-ins' scenario file (empty: every service answers at once), and the
+  // test switch that waives every ad.
+  std::string servicesFile;
+  bool noAdsTest = false;
 };
 
 struct ParseResult {

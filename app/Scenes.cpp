@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/GalleryScene.h"
+#include "app/Services.h"
 #include "battle/BattleScene.h"
 #include "game/ExitController.h"
 #include "game/ScreenDirectory.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "services/DemoAds.h"
 
 namespace idlefort::app {
 
@@ -25,8 +27,19 @@ void RegisterScreens() {
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {
-  scenes.Register(BattleScene::kBuildIndex, "Battle", [](engine::Runtime& rt) { BattleScene::Build(rt); });
-  scenes.Register(kGallerySceneIndex, "Gallery", BuildGallery);
+  // Every scene starts with the service root (the first one creates it; it survives scene loads).
+  scenes.Register(BattleScene::kBuildIndex, "Battle", [](engine::Runtime& rt) {
+    StartServiceRoot(rt);
+    BattleScene::Build(rt);
+  });
+  scenes.Register(kGallerySceneIndex, "Gallery", [](engine::Runtime& rt) {
+    StartServiceRoot(rt);
+    BuildGallery(rt);
+  });
+  scenes.Register(kDemoAdsSceneIndex, "DemoAds", [](engine::Runtime& rt) {
+    StartServiceRoot(rt);
+    DemoAds::Build(rt);
+  });
 }
 
 }  // namespace idlefort::app

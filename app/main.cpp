@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/Scenes.h"
 #include "app/StartCheck.h"
+#include "app/Services.h"
 #include "battle/BattleSimulator.h"
 #include "battle/GamePlay.h"
 #include "engine/assets/Assets.h"
@@ -54,6 +55,10 @@ public:
 
 // The runtime with every scene registered and the chosen one loaded; false when there is no such scene.
 bool Prepare(engine::Runtime& rt, const idlefort::app::Options& o) {
+  if (std::string error; !idlefort::app::InstallServices(rt, o, error)) {
+    std::fprintf(stderr, "idlefort: --services %s\n", error.c_str());
+    return false;
+  }
   idlefort::app::RegisterScenes(rt.scenes());
   rt.AddModule(std::make_unique<SaveCheckpoints>());
   // Taps on world objects land on what the trigger world finds under the pointer.

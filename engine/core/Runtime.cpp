@@ -29,6 +29,7 @@ Runtime::~Runtime() {
   roots.swap(roots_);
   for (GameObject* r : roots) DestroyTreeNow(*r, false);
   routines_.Clear();
+  mainLoop_.Clear();
   modules_.clear();
   services_.clear();
   if (gCurrent == this) gCurrent = nullptr;
@@ -372,11 +373,13 @@ void Runtime::Step(double realDelta, DrawPass pass) {
 
   clock_.Advance(realDelta);
   routines_.BeginFrame(clock_.frameCount(), clock_.time(), clock_.realTime());
+  mainLoop_.BeginFrame(clock_.frameCount(), clock_.realTime());
   if (scenes_->ApplyPending()) {
     for (auto& m : modules_) m->OnSceneLoaded(*this, scenes_->activeIndex());
   }
   RunStarts();
   for (auto& m : modules_) m->BeforeUpdate(*this);
+  mainLoop_.RunDue();
   RunUpdates(updaters_);
   routines_.RunDue();
   tweens_->Update(clock_.deltaTime(), clock_.unscaledDeltaTime());

@@ -9,6 +9,7 @@
 //   2. a scene load requested during the previous frame replaces the old scene;
 //   3. Start of behaviours shown since the last frame, in creation order;
 //   4. modules' BeforeUpdate: queued input is applied, physics takes its fixed steps and delivers;
+//   4b. callbacks on the main-loop queue that are due (outside services' answers; MainLoopQueue.h);
 //   5. Update of every shown behaviour, in creation order;
 //   6. routines whose waits are over;
 //   7. value animations;
@@ -38,6 +39,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/MainLoopQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 
@@ -118,6 +120,8 @@ public:
   SceneManager& scenes() { return *scenes_; }
   Random& random() { return random_; }                          // the game's (see above)
   Random& presentationRandom() { return presentationRandom_; }  // looks and sounds only
+  // Where answers from outside the frame wait for the main loop.
+  MainLoopQueue& mainLoop() { return mainLoop_; }
 
   void AddModule(std::unique_ptr<RuntimeModule> module);
   template <class T>
@@ -188,6 +192,7 @@ private:
   std::unique_ptr<TweenManager> tweens_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<RuntimeModule>> modules_;
+  MainLoopQueue mainLoop_;
 
   std::vector<Slot> slots_;
   std::vector<uint32_t> liveSerials_;  // per slot: the live object's serial; 0 once it is being destroyed

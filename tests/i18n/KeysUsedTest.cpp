@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 std::set<std::string> KeysInCode() {
   const std::regex call(R"re((?:Translate|GetTranslation|GetTextAnim)\(\s*"([^"]+)")re");
   std::set<std::string> keys;
-  for (const char* dir : {"core", "data", "game", "battle", "lobby", "events", "candy", "services", "debug", "app"}) {
+  for (const char* dir : {"core", "data", "game", "battle", "lobby", "events", "candy", "services", "debug", "app", "engine/services"}) {
     const fs::path root = fs::path(IDLEFORT_SOURCE_DIR) / dir;
     if (!fs::exists(root)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
