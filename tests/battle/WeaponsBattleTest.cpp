@@ -111,9 +111,9 @@ TEST_F(WeaponsBattleTest, TwoEnemiesInOneBlastAreBothHitAndOneReplacementIsPlace
   EnemyBase& outside = PlaceEnemy(PrefabGame::Enemy, at + out * (blast + 0.6f));
   Seconds(3.0 / 60);
   EXPECT_TRUE(bomb->gameObject().activeSelf()) << "the blast lasts 0.3 s";
-  EXPECT_FLOAT_EQ(touching.health, 7);
-  EXPECT_FLOAT_EQ(inBlast.health, 7);  // reached by the grown area, which started a second despawn
-  EXPECT_FLOAT_EQ(outside.health, 10);
+  EXPECT_FLOAT_EQ(touching.health, kSpawnHealth - 3);
+  EXPECT_FLOAT_EQ(inBlast.health, kSpawnHealth - 3);  // reached by the grown area, which started a second despawn
+  EXPECT_FLOAT_EQ(outside.health, kSpawnHealth);
 
   Seconds(0.3);
   EXPECT_EQ(gp->countBomb, 1);
@@ -125,8 +125,8 @@ TEST_F(WeaponsBattleTest, TwoEnemiesInOneBlastAreBothHitAndOneReplacementIsPlace
   Seconds(0.5);  // the second despawn routine would have ended by now
   EXPECT_EQ(gp->countBomb, 1);
   EXPECT_EQ(Shown<Bomb>("Bomb").size(), 1u);
-  EXPECT_FLOAT_EQ(touching.health, 7);
-  EXPECT_FLOAT_EQ(inBlast.health, 7);
+  EXPECT_FLOAT_EQ(touching.health, kSpawnHealth - 3);
+  EXPECT_FLOAT_EQ(inBlast.health, kSpawnHealth - 3);
 }
 
 }  // namespace
