@@ -122,7 +122,9 @@ TEST_F(WeaponsBattleTest, TwoEnemiesInOneBlastAreBothHitAndOneReplacementIsPlace
   EXPECT_LT(engine::Vec2::Distance(shown[0]->transform().position().xy(), Centre()), 0.5f)
       << "the replacement sets out from the fortress";
   EXPECT_FALSE(shown[0]->isExplosive);
-  Seconds(0.5);  // the second despawn routine would have ended by now
+  // A second despawn routine would have ended 0.3 s after its contact, two frames after the first; the
+  // replacement, eased out over 1 s, is still well short of the enemies wherever it is headed.
+  Seconds(0.15);
   EXPECT_EQ(gp->countBomb, 1);
   EXPECT_EQ(Shown<Bomb>("Bomb").size(), 1u);
   EXPECT_FLOAT_EQ(touching.health, kSpawnHealth - 3);
