@@ -31,9 +31,9 @@ protected:
   void VolleyNow() { gp->fireTimer = gp->fireRate; }
 };
 
-// Volleys per game second at speed 1, from the damage a tough enemy takes in a fixed window. A timer
-// that restarts at 0 loses up to a frame per volley (5 a second measures about 4.6); a halved rate or a
-// factor left out of the formula falls well outside the band.
+// Volleys per game second at speed 1, from the damage a tough enemy takes in a fixed window. The band
+// allows a frame lost per volley (5 a second would measure about 4.6); a halved rate or a factor left
+// out of the formula falls well outside it.
 TEST_F(FiringTest, FireRateFollowsTheSpeedStatTheLabTheTowerAndTheEquipment) {
   struct Case {
     const char* name;
@@ -162,7 +162,7 @@ TEST_F(FiringTest, StunningShotsStopTheEnemyAndKnockBackPushesItAway) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     rt.reset();
-    SetStat(GS::Attack_Speed, 0.2f);  // one volley in the 5 s the test looks at
+    SetStat(GS::Attack_Speed, 0.2f);  // one volley: the next is 5 s away
     SetStat(GS::Stun_Chance, c.stunChance);
     SetStat(GS::Stun_Time, c.stunTime);
     SetStat(GS::Knock_back_Chance, c.knockChance);
