@@ -3,6 +3,7 @@
 // battle scene built as the game builds it. Tests tune the tables before Start() and step frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "battle/BattleScene.h"
@@ -22,31 +23,109 @@
 
 namespace idlefort::test {
 
+// Where the fixture's stat rows sit: the panel that pays for them and the unlock count that opens them.
+// Every row that gates an effect needs a count of 1 or more, and the panels' rows open at different
+// counts, so a rule that reads the wrong row or the wrong panel's count shows. Rows not listed gate
+// nothing: they sit in the attack panel, open from the start.
+struct RowPlace {
+  GameStats stat;
+  ETable panel;
+  int openLimit;
+};
+inline constexpr RowPlace kRowPlaces[] = {
+    {GameStats::Critical_Shot_Chance, ETable::Attack_Panel, 1},
+    {GameStats::Critical_Shot_Damage, ETable::Attack_Panel, 1},
+    {GameStats::Range_Damage_Bonus, ETable::Attack_Panel, 2},
+    {GameStats::Multi_Shot_Chance, ETable::Attack_Panel, 3},
+    {GameStats::Multi_Shot_Target_Number, ETable::Attack_Panel, 3},
+    {GameStats::Double_Shot_Chance, ETable::Attack_Panel, 4},
+    {GameStats::Double_Shot_Damage_Percent, ETable::Attack_Panel, 4},
+    {GameStats::Bounce_shot_chance, ETable::Attack_Panel, 5},
+    {GameStats::Bounce_shot_DMG, ETable::Attack_Panel, 5},
+    {GameStats::Bounce_shot_target_number, ETable::Attack_Panel, 5},
+    {GameStats::Slow_Chance, ETable::Attack_Panel, 6},
+    {GameStats::Slow_Power, ETable::Attack_Panel, 6},
+    {GameStats::Stun_Chance, ETable::Attack_Panel, 7},
+    {GameStats::Stun_Time, ETable::Attack_Panel, 7},
+    {GameStats::Knock_back_Chance, ETable::Attack_Panel, 8},
+    {GameStats::Deadhit, ETable::Attack_Panel, 9},
+    {GameStats::Damage_Resistance, ETable::Hp_Panel, 1},
+    {GameStats::Shield_Hp, ETable::Hp_Panel, 2},
+    {GameStats::Shield_Spawn_Time, ETable::Hp_Panel, 2},
+    {GameStats::Dodge_Chance, ETable::Hp_Panel, 3},
+    {GameStats::Life_steal, ETable::Hp_Panel, 4},
+    {GameStats::Damage_Return_Chance, ETable::Hp_Panel, 5},
+    {GameStats::Damage_Return, ETable::Hp_Panel, 5},
+    {GameStats::Gold_Bonus_each_wave, ETable::Gold_Panel, 1},
+    {GameStats::Gold_Bonus_each_100_kills, ETable::Gold_Panel, 2},
+    {GameStats::Gold_Bonus_after_Boss_Killed, ETable::Gold_Panel, 3},
+    {GameStats::Discount, ETable::Gold_Panel, 4},
+};
+
 class BattleTest : public ::testing::Test {
 protected:
   BattleTest() {
     tables = ValidTables();
-    // Every stat row open, every value 0 unless a test sets it: the fortress neither fires nor
-    // regenerates by accident.
+    // Every stat value 0 unless a test sets it: the fortress neither fires nor regenerates by accident.
+    // Rows that gate an effect sit in their panel behind an unlock count of 1 or more, and every panel
+    // starts with 0 unlocks, so an effect happens only once its row is opened (SetStat does).
     for (auto& [name, row] : tables["Data Base"]["Data"].items()) {
       row["openLimit"] = 0;
+      row["table"] = "Attack_Panel";
       row["startOutput"] = 0;
       row["initialOutput"] = 0;
       row["levelOutput"] = 0;
+    }
+    for (const RowPlace& p : kRowPlaces) {
+      Json& row = tables["Data Base"]["Data"][std::string(ToName(p.stat))];
+      row["table"] = std::string(ToName(p.panel));
+      row["openLimit"] = p.openLimit;
+    }
+    // One unlock offer per count, so that every openLimit can be reached.
+    for (auto& [panel, offers] : tables["Data Unlock"]["Data"].items()) {
+      const Json offer = offers[0];
+      offers = Json::array();
+      for (int i = 0; i < kMaxOpenLimit; ++i) offers.push_back(offer);
     }
     SetStat(GameStats::Health, 100);
     SetStat(GameStats::Attack_Range, 40);
     SetStat(GameStats::Attack_Speed, 1);
     for (auto& [name, row] : tables["Data Lab"]["Data"].items()) row["initialOutput"] = 0;
     for (auto& [zone, kinds] : tables["Data Enemy"]["Data"].items())
-      for (auto& kind : kinds) kind["nameSpine"] = "Enemy_Normal_1";  // a skin the art has
+      for (auto& kind : kinds) {
+        kind["nameSpine"] = "Enemy_Normal_1";  // a skin the art has
+        kind["health"] = kSpawnHealth;
+      }
   }
   ~BattleTest() override {
     rt.reset();
     engine::PrefStore::SetCurrent(nullptr);
   }
 
-  void SetStat(GameStats s, float value) { tables["Data Base"]["Data"][std::string(ToName(s))]["startOutput"] = value; }
+  // Sets a stat's value (its level-curve start) and opens its row: its panel's unlock count rises to
+  // the row's openLimit, which opens the panel's earlier rows too.
+  void SetStat(GameStats s, float value) {
+    Json& row = tables["Data Base"]["Data"][std::string(ToName(s))];
+    row["startOutput"] = value;
+    int& count = unlocks[PanelOf(s)];
+    count = std::max(count, OpenLimitOf(s));
+  }
+  // Closes a stat's row by one count: its panel's unlock count becomes the row's openLimit minus 1.
+  void LockRow(GameStats s) {
+    ASSERT_GT(OpenLimitOf(s), 0) << ToName(s) << " has no row to lock";
+    unlocks[PanelOf(s)] = OpenLimitOf(s) - 1;
+  }
+  void SetLab(StatsLab s, float value) { tables["Data Lab"]["Data"][std::string(ToName(s))]["startOutput"] = value; }
+  static ETable PanelOf(GameStats s) {
+    for (const RowPlace& p : kRowPlaces)
+      if (p.stat == s) return p.panel;
+    return ETable::Attack_Panel;
+  }
+  static int OpenLimitOf(GameStats s) {
+    for (const RowPlace& p : kRowPlaces)
+      if (p.stat == s) return p.openLimit;
+    return 0;
+  }
   Json& WaveRow(int zone, int row) { return tables["Data Wave"]["Data"][std::to_string(zone)][static_cast<size_t>(row)]; }
   Json& EnemyKind(int zone, int kind) { return tables["Data Enemy"]["Data"][std::to_string(zone)][static_cast<size_t>(kind)]; }
 
@@ -61,6 +140,10 @@ protected:
     gm->SetData(std::make_unique<DataSystem>(assets.Path()));
     gm->Zone = zone;
     gm->Profile().SetTutInGame(1);
+    store->SetInt("indexAttack", unlocks[ETable::Attack_Panel]);
+    store->SetInt("indexHp", unlocks[ETable::Hp_Panel]);
+    store->SetInt("indexGold", unlocks[ETable::Gold_Panel]);
+    store->SetInt("indexSp", unlocks[ETable::Sp_Panel]);
     if (beforeStart) beforeStart(*gm);
     rt->scenes().Register(BattleScene::kBuildIndex, "Battle", [this](engine::Runtime& r) { objects = BattleScene::Build(r); });
     rt->scenes().LoadNow(BattleScene::kBuildIndex);
@@ -75,9 +158,16 @@ protected:
     for (int i = 0; i < frames; ++i) rt->Step(1.0 / 60);
   }
   int LiveEnemies() const { return static_cast<int>(gp->liveEnemies()); }
+  // Removes the wave's own enemies (no reward, no kill): the field is the test's.
+  void ClearField() {
+    for (auto& e : gp->listEnemy)
+      if (EnemyBase* enemy = e.Get()) enemy->Die();
+    gp->listEnemy.clear();
+  }
 
-  // An enemy of the kind's template placed at a point, standing still.
-  EnemyBase& PlaceEnemy(PrefabGame kind, engine::Vec2 at, float health = 10) {
+  // An enemy of the kind's template placed at a point, standing still (it has no target until a test
+  // sends it with MoveEnemy).
+  EnemyBase& PlaceEnemy(PrefabGame kind, engine::Vec2 at, float health = kSpawnHealth) {
     EnemyBase* e = gm->Pooler().Spawn(*gp->prefabEnemy[kind]);
     DataEnemyElement k;
     k.type = kind;
@@ -90,8 +180,14 @@ protected:
     return *e;
   }
 
+  // Health of the fixture's enemy kinds and of placed enemies: not the templates' own 10, so a rule that
+  // reads the template's health where it should read the spawn health shows.
+  static constexpr float kSpawnHealth = 24;
+  static constexpr int kMaxOpenLimit = 9;
+
   TempFolder assets;
   TableSet tables;
+  EnumMap<ETable, int> unlocks{};  // the profile's panel unlock counts at the start
   std::unique_ptr<engine::PrefStore> store;
   std::unique_ptr<engine::Runtime> rt;
   GameManager* gm = nullptr;

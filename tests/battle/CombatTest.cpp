@@ -65,21 +65,21 @@ TEST_F(CombatTest, NoTargetKeepsTheTimerRunningSoTheFirstArrivalIsShotAtOnce) {
 TEST_F(CombatTest, ShotDamagePipeline) {
   SetStat(GameStats::Attack, 10);
   SetStat(GameStats::Critical_Shot_Chance, 100);
-  SetStat(GameStats::Critical_Shot_Damage, 200);  // a critical hit does 200 % of a normal one
+  SetStat(GameStats::Critical_Shot_Damage, 250);  // a critical hit does 250 % of a normal one
   SetStat(GameStats::Range_Damage_Bonus, 50);
   SetStat(GameStats::Double_Shot_Damage_Percent, 20);
   SetStat(GameStats::Life_steal, 0.1f);
   Start();
   gp->hpFortress = 10;
   bool critical = false;
-  EXPECT_FLOAT_EQ(gp->SetDamageAttack(false, false, critical), 20);
+  EXPECT_FLOAT_EQ(gp->SetDamageAttack(false, false, critical), 25);
   EXPECT_TRUE(critical);
-  EXPECT_FLOAT_EQ(gp->hpFortress, 12);  // life steal: 20 × 0.1
-  EXPECT_FLOAT_EQ(gp->SetDamageAttack(true, false, critical), 30);
-  EXPECT_FLOAT_EQ(gp->SetDamageAttack(false, true, critical), 24);
+  EXPECT_FLOAT_EQ(gp->hpFortress, 12.5f);  // life steal: 25 × 0.1
+  EXPECT_FLOAT_EQ(gp->SetDamageAttack(true, false, critical), 37.5f);
+  EXPECT_FLOAT_EQ(gp->SetDamageAttack(false, true, critical), 30);
   // With no equipment every multiplier is 1; 50 % on Attack raises it.
   gp->dataGacha[GameStats::Attack] = 50;
-  EXPECT_FLOAT_EQ(gp->SetDamageAttack(false, false, critical), 30);
+  EXPECT_FLOAT_EQ(gp->SetDamageAttack(false, false, critical), 37.5f);
 }
 
 TEST_F(CombatTest, DoubleShotNeverGetsTheFarTargetBonus) {

@@ -58,6 +58,7 @@ protected:
     SetStat(GameStats::Bomb_Area, 1);
     SetStat(GameStats::Number_of_satellites, 1);
     SetStat(GameStats::Satellite_DMG, 2);
+    for (int k = 0; k < 6; ++k) EnemyKind(1, k)["health"] = 10;  // weak enemies: many kills a minute
   }
 
   // One battle of `seconds` game seconds, from a fresh store, presented as `p` says.

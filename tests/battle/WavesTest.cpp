@@ -87,12 +87,41 @@ TEST_F(BattleTest, BossWaveSpawnsOrdinaryEnemiesThenTheBossAndEndsOnTheLastKill)
 TEST_F(BattleTest, SettingUpAWaveStopsTheRunningSpawner) {
   WaveRow(1, 0)["waveTime"] = 100;
   SetStat(GameStats::Attack_Speed, 0);
+  // A fortress that stands: its fall would clear the field and hide a second spawner's enemies.
+  SetStat(GameStats::Health, 1e7f);
   Start();
   ASSERT_EQ(LiveEnemies(), 1);
   gp->SetUpWave();  // e.g. a debug jump while wave 1 still spawns
   Seconds(30);
-  // Only the new wave's spawner runs: it waits 5 s, then spawns every 10 s (100 s over 10).
+  ASSERT_FALSE(hud->isGameOver);
+  // Only the new wave's spawner runs: it waits 5 s, then spawns every 10 s (100 s over 10). The first
+  // enemy may or may not still be listed.
+  EXPECT_GE(LiveEnemies(), 3);
   EXPECT_LE(LiveEnemies(), 1 + 3);
+}
+
+TEST_F(BattleTest, ClearingTheFieldStopsTheSpawnerAndARevivalStartsOnlyTheNextWave) {
+  struct Case {
+    const char* name;
+    bool revival;
+    int atLeast, atMost;  // live enemies 30 s later
+  };
+  const Case cases[] = {{"the battle ends: nothing more comes", false, 0, 0},
+                        {"a revival: the next wave's spawner alone", true, 3, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt.reset();
+    for (int r = 0; r < 2; ++r) WaveRow(1, r)["waveTime"] = 100;
+    SetStat(GameStats::Attack_Speed, 0);
+    SetStat(GameStats::Health, 1e7f);
+    Start();
+    ASSERT_EQ(LiveEnemies(), 1);
+    gp->CleanEnemy(c.revival);
+    EXPECT_EQ(LiveEnemies(), 0);
+    Seconds(30);
+    EXPECT_GE(LiveEnemies(), c.atLeast);
+    EXPECT_LE(LiveEnemies(), c.atMost);
+  }
 }
 
 }  // namespace

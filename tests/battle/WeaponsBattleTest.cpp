@@ -111,9 +111,9 @@ TEST_F(WeaponsBattleTest, TwoEnemiesInOneBlastAreBothHitAndOneReplacementIsPlace
   EnemyBase& outside = PlaceEnemy(PrefabGame::Enemy, at + out * (blast + 0.6f));
   Seconds(3.0 / 60);
   EXPECT_TRUE(bomb->gameObject().activeSelf()) << "the blast lasts 0.3 s";
-  EXPECT_FLOAT_EQ(touching.health, 7);
-  EXPECT_FLOAT_EQ(inBlast.health, 7);  // reached by the grown area, which started a second despawn
-  EXPECT_FLOAT_EQ(outside.health, 10);
+  EXPECT_FLOAT_EQ(touching.health, kSpawnHealth - 3);
+  EXPECT_FLOAT_EQ(inBlast.health, kSpawnHealth - 3);  // reached by the grown area, which started a second despawn
+  EXPECT_FLOAT_EQ(outside.health, kSpawnHealth);
 
   Seconds(0.3);
   EXPECT_EQ(gp->countBomb, 1);
@@ -122,11 +122,13 @@ TEST_F(WeaponsBattleTest, TwoEnemiesInOneBlastAreBothHitAndOneReplacementIsPlace
   EXPECT_LT(engine::Vec2::Distance(shown[0]->transform().position().xy(), Centre()), 0.5f)
       << "the replacement sets out from the fortress";
   EXPECT_FALSE(shown[0]->isExplosive);
-  Seconds(0.5);  // the second despawn routine would have ended by now
+  // A second despawn routine would have ended 0.3 s after its contact, two frames after the first; the
+  // replacement, eased out over 1 s, is still well short of the enemies wherever it is headed.
+  Seconds(0.15);
   EXPECT_EQ(gp->countBomb, 1);
   EXPECT_EQ(Shown<Bomb>("Bomb").size(), 1u);
-  EXPECT_FLOAT_EQ(touching.health, 7);
-  EXPECT_FLOAT_EQ(inBlast.health, 7);
+  EXPECT_FLOAT_EQ(touching.health, kSpawnHealth - 3);
+  EXPECT_FLOAT_EQ(inBlast.health, kSpawnHealth - 3);
 }
 
 }  // namespace
