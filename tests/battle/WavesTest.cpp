@@ -94,10 +94,11 @@ TEST_F(BattleTest, SettingUpAWaveStopsTheRunningSpawner) {
   gp->SetUpWave();  // e.g. a debug jump while wave 1 still spawns
   Seconds(30);
   ASSERT_FALSE(hud->isGameOver);
-  // Only the new wave's spawner runs: it waits 5 s, then spawns every 10 s (100 s over 10). The first
-  // enemy may or may not still be listed.
-  EXPECT_GE(LiveEnemies(), 3);
-  EXPECT_LE(LiveEnemies(), 1 + 3);
+  // Only the new wave's spawner runs: it waits 5 s, then spends 100 s over 10 enemies along the wave's
+  // pacing curve, so 3 or 4 of them come in the next 25 s (two spawners would bring twice that). The
+  // first enemy cannot die here and stays tracked.
+  EXPECT_GE(LiveEnemies(), 1 + 3);
+  EXPECT_LE(LiveEnemies(), 1 + 4);
 }
 
 TEST_F(BattleTest, ClearingTheFieldStopsTheSpawnerAndARevivalStartsOnlyTheNextWave) {
