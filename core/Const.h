@@ -45,4 +45,25 @@ struct Const {
   static constexpr std::array<float, 11> timeSkill{60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60};
 };
 
+// Rewarded-video and interstitial placements, with the priority each screen passes to ShowVideo (0:
+// never replaced by a ticket pack; 1: by either pack; 2: by the VIP pack only).
+namespace Placement {
+inline constexpr const char* Video_Revival = "Video_Revival";                  // 1
+inline constexpr const char* Video_Revival_Booster = "Video_Revival_Booster";  // 1
+inline constexpr const char* Video_RewardKillBoss = "Video_RewardKillBoss";    // 1
+inline constexpr const char* video_speedBonus = "video_speedBonus";            // 2
+inline constexpr const char* video_x2Reward = "video_x2Reward";                // 2 (0 for the bingo reward)
+inline constexpr const char* Video_7Crystal = "Video_7Crystal";                // 2
+inline constexpr const char* Video_x4Reward = "Video_x4Reward";                // 2
+inline constexpr const char* video_btnInGame = "video_btnInGame";              // 2, no VIP waiver, no tickets
+inline constexpr const char* Video_SkipTime = "Video_SkipTime";                // 0
+inline constexpr const char* Video_X2Reward = "Video_X2Reward";                // 0
+inline constexpr const char* Video_PackDemo = "Video_PackDemo";                // 0
+inline constexpr const char* Video_UseSkillMode = "Video_UseSkillMode";        // 0
+inline constexpr const char* Video_ads_shopdaily = "Video_ads_shopdaily";      // GetVideo directly
+inline constexpr const char* Inter_Wave10EndGame = "Inter_Wave10EndGame";
+inline constexpr const char* Inter_EndGameMode = "Inter_EndGameMode";
+inline constexpr const char* Inter_Backup = "Inter_Backup";
+}  // namespace Placement
+
 }  // namespace idlefort

@@ -10,6 +10,10 @@
 #include "data/MonthlyTicketPacks.h"
 #include "data/PlayerController.h"
 #include "data/PlayerGachaController.h"
+#include "game/MessagePopup.h"
+#include "services/AdsManager.h"
+#include "services/FireBaseRemoteConfig.h"
+#include "services/SDKKSManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -93,7 +97,55 @@ void GameManager::SetupCampingTime() {
   _campingTime = 0;
 }
 
+void GameManager::ShowVideo(AdAction actionClaim, const std::string& placement, int priority, bool isUseNoAdsVip,
+                            bool isUseTicket) {
+  const MonthlyTicketPacks& packs = TicketPacks();
+  if (isUseTicket && priority != 0 && (packs.isTicketVip || (packs.isTicket && priority != 2))) {
+    actionClaim.Run(placement);
+    return;
+  }
+  GetVideo(std::move(actionClaim), placement, isUseNoAdsVip);
+}
+
+void GameManager::GetVideo(AdAction actionClaim, const std::string& placement, bool isUseNoAdsVip) {
+  SDKKSManager* root = SDKKSManager::Instance();
+  AdsManager* ads = root ? root->AdsManager() : nullptr;
+  if (!ads) {
+    engine::LogWarning("GameManager: no ad service for " + placement);
+    MessagePopup::Show(MessagePopup::kNoVideo);
+    return;
+  }
+  actionClaim.OnShowFailed([](AdStatus) { MessagePopup::Show(MessagePopup::kNoVideo); });
+  switch (ads->ShowRewardedAdsStatus(std::move(actionClaim), placement, isUseNoAdsVip, true)) {
+    case AdStatus::NoVideo:
+      ShowInter(Placement::Inter_Backup, true);
+      break;
+    case AdStatus::NoInternet:
+      MessagePopup::Show(MessagePopup::kNoInternet);
+      break;
+    default:
+      break;  // the ad service pays when the video has earned it
+  }
+}
+
+void GameManager::ShowInter(const std::string& placement, bool interBackup) {
+  SDKKSManager* root = SDKKSManager::Instance();
+  AdsManager* ads = root ? root->AdsManager() : nullptr;
+  if (interBackup) {
+    // A no-ads owner's interstitials are skipped with a success answer, which would leave a player who
+    // asked for a video with nothing at all: tell them no video is ready instead.
+    if (!ads || root->IsNoAds() || root->IsTestNoAds() ||
+        ads->ShowInterAdsStatus(nullptr, placement, true) == AdStatus::NoVideo) {
+      MessagePopup::Show(MessagePopup::kNoVideo);
+    }
+    return;
+  }
+  const MonthlyTicketPacks& packs = TicketPacks();
+  if (ads && !packs.isTicket && !packs.isTicketVip) ads->ShowInterAdsStatus(nullptr, placement, true);
+}
+
 void GameManager::Update() {
+  timeShowInter = ConfigRemote::Get().Time_Show_Inter;
   if (_campingTime < timeShowInter) {
     _campingTime += static_cast<float>(engine::Time::unscaledDeltaTime());
     if (_campingTime >= timeShowInter) isShowInter = true;

@@ -15,6 +15,7 @@
 
 #include "core/TypedSlots.h"
 #include "core/Types.h"
+#include "services/AdTypes.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
@@ -83,6 +84,19 @@ public:
   engine::PrefStore& Store();
 
   void SetupCampingTime();
+
+  // The rewarded-video entry of every screen. With isUseTicket, a priority other than 0 and a running
+  // ticket pack that covers it (VIP: priorities 1 and 2; regular: priority 1), `actionClaim` runs at once
+  // and no video shows; otherwise GetVideo. Tie `actionClaim` to the asking screen's object (AdAction's
+  // owner) so a late reward never reaches a closed screen.
+  void ShowVideo(AdAction actionClaim, const std::string& placement, int priority, bool isUseNoAdsVip, bool isUseTicket);
+  // A rewarded video with no ticket shortcut. No internet: the noInternet pop-up. No video ready: a backup
+  // interstitial ("Inter_Backup") without the reward, or the noVideo pop-up when none can show. A video
+  // that fails after it was answered: the noVideo pop-up.
+  void GetVideo(AdAction actionClaim, const std::string& placement, bool isUseNoAdsVip);
+  // An interstitial. interBackup: in place of a missing video (noVideo pop-up when it cannot show);
+  // otherwise shown only while no ticket pack runs, its answer ignored.
+  void ShowInter(const std::string& placement, bool interBackup);
   // Works out the monthly ticket packs (TicketPacks()) at `now` (Unix seconds; the wall clock by default).
   void GetInitMothlyPack();
   void GetInitMothlyPack(int64_t now);
