@@ -5,7 +5,10 @@
 #include "app/GalleryScene.h"
 #include "app/Services.h"
 #include "battle/BattleScene.h"
+#include "engine/core/Clock.h"
 #include "game/ExitController.h"
+#include "game/GameManager.h"
+#include "game/SceneLoadingManager.h"
 #include "game/ScreenDirectory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -17,6 +20,15 @@
 
 namespace idlefort::app {
 
+namespace {
+// What every scene starts with: the service root and the application manager (the first of each made
+// survives every later scene).
+void Begin(engine::Runtime& rt) {
+  StartServiceRoot(rt);
+  GameManager::Create(rt);
+}
+}  // namespace
+
 void RegisterScreens() {
   ScreenDirectory::Register("quit", [](engine::Runtime&, std::string& error) {
     ExitController* dialog = ExitController::ForScene();
@@ -24,20 +36,24 @@ void RegisterScreens() {
     dialog->ShowUi();
     return true;
   });
+  ScreenDirectory::Register("demoads", [](engine::Runtime& rt, std::string&) {
+    SceneLoadingManager::LeaveScene(kDemoAdsSceneIndex, {});
+    rt.Step(engine::Clock::kFrameSeconds);  // the panel's scene is loaded before the next step runs
+    return true;
+  });
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {
-  // Every scene starts with the service root (the first one creates it; it survives scene loads).
   scenes.Register(BattleScene::kBuildIndex, "Battle", [](engine::Runtime& rt) {
-    StartServiceRoot(rt);
+    Begin(rt);
     BattleScene::Build(rt);
   });
   scenes.Register(kGallerySceneIndex, "Gallery", [](engine::Runtime& rt) {
-    StartServiceRoot(rt);
+    Begin(rt);
     BuildGallery(rt);
   });
   scenes.Register(kDemoAdsSceneIndex, "DemoAds", [](engine::Runtime& rt) {
-    StartServiceRoot(rt);
+    Begin(rt);
     DemoAds::Build(rt);
   });
 }
