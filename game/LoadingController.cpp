@@ -27,14 +27,11 @@ void LoadingController::OnCloned(const engine::CloneMap& map) {
   _textPercent = map.Map(_textPercent);
 }
 
-LoadingController& LoadingController::Create(engine::GameObject& canvas) {
+engine::Image& BuildLoadingScreen(engine::GameObject& canvas, const char* name) {
   namespace ui = engine::ui;
-  engine::GameObject& root = ui::CreateElement(canvas, "LoadingOverlay");
+  engine::GameObject& root = ui::CreateElement(canvas, name);
   ui::RectOf(root).Stretch();
-  ui::AddImage(root, "ui/Pixel").color = engine::Color::Hex(0x1d2233);  // covers the lobby and eats presses
-  engine::GameObject& title = ui::CreateElement(root, "Title");
-  ui::RectOf(title).Place({0.5f, 0.5f}, {0, 160}, {640, 120});
-  ui::AddText(title, "idlefort", 96, engine::Color::Hex(0xffd166)).bold = true;
+  ui::AddImage(root, "ui/Pixel").color = engine::Color::Hex(0x1d2233);  // covers the screen and eats presses
   engine::GameObject& back = ui::CreateElement(root, "BarBack");
   ui::RectOf(back).Place({0.5f, 0.5f}, {0, -120}, {520, 44});
   ui::AddImage(back, "ui/Bar_Back", engine::ImageType::Sliced);
@@ -42,6 +39,16 @@ LoadingController& LoadingController::Create(engine::GameObject& canvas) {
   ui::RectOf(bar).Stretch(4, 4, 4, 4);
   engine::Image& fill = ui::AddImage(bar, "ui/Bar_Fill_Wave", engine::ImageType::Filled);
   fill.fillAmount = 0;
+  return fill;
+}
+
+LoadingController& LoadingController::Create(engine::GameObject& canvas) {
+  namespace ui = engine::ui;
+  engine::Image& fill = BuildLoadingScreen(canvas, "LoadingOverlay");
+  engine::GameObject& root = *fill.gameObject().parent()->parent();
+  engine::GameObject& title = ui::CreateElement(root, "Title");
+  ui::RectOf(title).Place({0.5f, 0.5f}, {0, 160}, {640, 120});
+  ui::AddText(title, "idlefort", 96, engine::Color::Hex(0xffd166)).bold = true;
   engine::GameObject& percent = ui::CreateElement(root, "Percent");
   ui::RectOf(percent).Place({0.5f, 0.5f}, {0, -190}, {300, 60});
   engine::Text& text = ui::AddText(percent, "0%", 36, engine::Color::White());

@@ -22,6 +22,10 @@ class GameObject;
 
 namespace idlefort {
 
+// A full-screen loading backdrop under `canvas` (an object called `name`) with an empty bar; returns the
+// bar's fill image (its object's grandparent is the backdrop).
+engine::Image& BuildLoadingScreen(engine::GameObject& canvas, const char* name);
+
 // Looks for an app-open ad a second after it starts and then once a second, `looks` times in all; the
 // first time one is ready it runs `onAd` (which stops the bar) and shows the ad. Half a second after
 // the ad, or after the last look, it runs `then`. Real time.

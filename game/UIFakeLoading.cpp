@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiFactory.h"
 #include "game/LoadingController.h"
 
 namespace idlefort {
@@ -11,17 +9,8 @@ namespace idlefort {
 void UIFakeLoading::OnCloned(const engine::CloneMap& map) { _imgBar = map.Map(_imgBar); }
 
 UIFakeLoading& UIFakeLoading::Create(engine::GameObject& canvas) {
-  namespace ui = engine::ui;
-  engine::GameObject& root = ui::CreateElement(canvas, "FakeLoading");
-  ui::RectOf(root).Stretch();
-  ui::AddImage(root, "ui/Pixel").color = engine::Color::Hex(0x1d2233);
-  engine::GameObject& back = ui::CreateElement(root, "BarBack");
-  ui::RectOf(back).Place({0.5f, 0.5f}, {0, -120}, {520, 44});
-  ui::AddImage(back, "ui/Bar_Back", engine::ImageType::Sliced);
-  engine::GameObject& bar = ui::CreateElement(back, "Bar");
-  ui::RectOf(bar).Stretch(4, 4, 4, 4);
-  engine::Image& fill = ui::AddImage(bar, "ui/Bar_Fill_Wave", engine::ImageType::Filled);
-  fill.fillAmount = 0;
+  engine::Image& fill = BuildLoadingScreen(canvas, "FakeLoading");
+  engine::GameObject& root = *fill.gameObject().parent()->parent();
   root.SetActive(false);
   UIFakeLoading& f = root.AddComponent<UIFakeLoading>();
   f._imgBar = engine::Ref<engine::Image>(&fill);
