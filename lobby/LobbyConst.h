@@ -1,5 +1,6 @@
 #pragma once
 // Designer numbers of the lobby shell, the zones and the settings, in one block.
+#include <array>
 #include <string_view>
 
 namespace idlefort {
@@ -24,6 +25,10 @@ struct LobbyConst {
   static constexpr int kCandyZone = 1;
   static constexpr int kCandyWave = 10;
   static constexpr double kZoneMoveSeconds = 0.5;
+  // The zones' names, by zone index (translation keys).
+  static constexpr std::array<const char*, 8> kZoneNameKeys{
+      "UILobby_zone_name_1", "UILobby_zone_name_2", "UILobby_zone_name_3", "UILobby_zone_name_4",
+      "UILobby_zone_name_5", "UILobby_zone_name_6", "UILobby_zone_name_7", "UILobby_zone_name_8"};
 
   // The language carousel's move to the current language when the settings open.
   static constexpr double kLanguageFocusSeconds = 0.05;

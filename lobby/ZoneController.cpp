@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "lobby/LevelReward.h"
+#include "lobby/LobbyConst.h"
 #include "lobby/MilestoneWindow.h"
 #include "lobby/PopupReward.h"
 #include "lobby/Setting.h"
@@ -40,7 +41,8 @@ void ZoneController::InitZone(int index) {
 
 void ZoneController::RedrawTexts() {
   if (engine::Text* t = title.Get()) t->text = engine::Format(KSHelper::GetTranslation("UILobby_play_zone"), _index + 1);
-  if (engine::Text* t = zoneName.Get()) t->text = KSHelper::GetTranslation("UILobby_zone_name_" + std::to_string(_index + 1));
+  if (engine::Text* t = zoneName.Get(); t && _index >= 0 && _index < static_cast<int>(LobbyConst::kZoneNameKeys.size()))
+    t->text = KSHelper::GetTranslation(LobbyConst::kZoneNameKeys[static_cast<size_t>(_index)]);
   if (engine::Text* t = numberOfTimesPlayed.Get())
     t->text = engine::Format(KSHelper::GetTranslation("UILobby_play_numberTimePlayed"), _data.timesPlayer);
   if (engine::Text* t = theBest.Get()) t->text = engine::Format(KSHelper::GetTranslation("UILobby_play_bestWave"), _data.bestPlayer);
