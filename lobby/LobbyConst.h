@@ -18,6 +18,9 @@ struct LobbyConst {
   // Icons flown by GetAnimFly, per kind.
   static constexpr int kShopGoldIcons = 20, kShopPoisonIcons = 15, kShopCrystalIcons = 10;
   static constexpr float kAnimationTextScale = 0.85f;
+  // Balances: their text size, lowered for long numbers; a digit of the bold face is this wide (em).
+  static constexpr float kBalanceFontSize = 28;
+  static constexpr float kDigitEm = 0.7f;
 
   // Zones: a zone opens when the previous one's best wave reaches kUnlockWave; candy mode opens when
   // the best wave of zone index kCandyZone reaches kCandyWave.

@@ -40,8 +40,8 @@ using namespace lobbyui;
 
 // --- layout of the shell (canvas units) ---
 constexpr float kTopBarHeight = 100, kTopBarMargin = 8;
-constexpr float kChipWidth = 136, kChipHeight = 54, kChipIcon = 62;
-constexpr float kChipX[] = {84, 232, 380, 528};  // gold, crystals, poison or stones, tickets
+constexpr float kChipWidth = 146, kChipHeight = 54, kChipIcon = 60;
+constexpr float kChipX[] = {86, 238, 390, 542};  // gold, crystals, poison or stones, tickets
 constexpr float kTabBarHeight = 124;
 constexpr Vec2 kTabButton{220, 104};
 
@@ -51,8 +51,8 @@ engine::Text& Chip(GameObject& bar, const char* name, const char* icon, float x,
   ui::AddImage(chip, "ui/Bar_Back", engine::ImageType::Sliced).raycastTarget = false;
   Picture(chip, "Icon", icon, {{0, 0.5f}, {8, 2}, {kChipIcon, kChipIcon}}).preserveAspect = true;
   out = &chip;
-  return Label(chip, "Amount", "0", {{0, 0.5f}, {44, 0}, {kChipWidth - 46, kChipHeight}, {0, 0.5f}}, 28, color,
-               TextAnchor::MiddleCenter, true);
+  return Label(chip, "Amount", "0", {{0, 0.5f}, {50, 0}, {kChipWidth - 56, kChipHeight}, {0, 0.5f}},
+               LobbyConst::kBalanceFontSize, color, TextAnchor::MiddleCenter, true);
 }
 
 void BuildTopBar(GameObject& canvas, LobbyScene::Objects& o) {

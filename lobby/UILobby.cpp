@@ -1,5 +1,7 @@
 #include "lobby/UILobby.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/AnimFly.h"
@@ -27,8 +29,18 @@
 namespace idlefort {
 
 namespace {
+// A balance as a whole number on one line, its size lowered as the number grows so that it fits its
+// box (a digit of the bold face is 0.7 em wide).
 void SetNumber(const engine::Ref<engine::Text>& text, int value) {
-  if (engine::Text* t = text.Get()) t->text = std::to_string(value);
+  engine::Text* t = text.Get();
+  if (!t) return;
+  t->text = std::to_string(value);
+  t->wrap = false;
+  const float width = t->gameObject().GetComponent<engine::RectTransform>()
+                          ? t->gameObject().GetComponent<engine::RectTransform>()->Size().x
+                          : 0;
+  const float fits = width / (LobbyConst::kDigitEm * static_cast<float>(t->text.size()));
+  t->fontSize = width > 0 ? std::min(LobbyConst::kBalanceFontSize, std::floor(fits)) : LobbyConst::kBalanceFontSize;
 }
 }  // namespace
 
