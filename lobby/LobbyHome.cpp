@@ -40,7 +40,7 @@ constexpr float kSideRowY = -76;
 constexpr Vec2 kSideButton{324, 116};
 constexpr float kSideButtonX = 180;
 constexpr Vec2 kXGoldButton{100, 92};
-constexpr Vec2 kXGoldAt{-306, -232};  // floating over the card's upper left corner
+constexpr Vec2 kXGoldAt{-306, -206};  // floating over the card's upper left corner
 constexpr float kSideText = 92, kSideTextWidth = 220;
 constexpr float kCardTop = -146;
 constexpr Vec2 kCard{600, 690};
@@ -59,17 +59,15 @@ engine::Ref<T> RefOf(T* p) {
 }
 
 void BuildStoreButton(GameObject& panel, LobbyScene::Objects& o) {
+  // The full look: a warm halo around the button, shown with the dot.
+  GameObject& full = Element(panel, "OfflineFull", {{0.5f, 1}, {-kSideButtonX, kSideRowY}, kSideButton + Vec2{14, 14}});
+  ui::AddImage(full, "ui/Button_Yellow", engine::ImageType::Sliced).raycastTarget = false;
+  full.SetActive(false);
   engine::Ref<UIBase> dialog(o.offlineDialog);
   engine::Button& b = Button(panel, "BtnOffline", "ui/Panel_Dark", {{0.5f, 1}, {-kSideButtonX, kSideRowY}, kSideButton}, [dialog] {
     if (UIBase* d = dialog.Get()) d->ShowUi();
   });
   GameObject& o2 = b.gameObject();
-  // The full look: a warm plate behind everything, shown with the dot.
-  GameObject& full = ui::CreateElement(o2, "Full");
-  ui::RectOf(full).Stretch(4, 4, 4, 4);
-  ui::AddImage(full, "ui/Button_Yellow", engine::ImageType::Sliced).raycastTarget = false;
-  full.SetActive(false);
-  full.SetAsFirstSibling();
   Picture(o2, "Icon", "icon/Icon_CHEST", {{0, 0.5f}, {48, 0}, {80, 80}}).preserveAspect = true;
   KeyLabel(o2, "Title", "Offline_Button", {{0, 0.5f}, {kSideText, 32}, {kSideTextWidth, 34}, {0, 0.5f}}, 24, kWhite,
            TextAnchor::MiddleLeft, true)
@@ -165,10 +163,10 @@ LevelReward& BuildMarker(GameObject& strip, int i, UILobby& lobby) {
   Picture(mark.gameObject(), "Coin", "icon/Icon_COIN", {{0.5f, 1}, {0, -26}, {42, 42}}).preserveAspect = true;
   marker.rewardAmount = RefOf(&Label(mark.gameObject(), "Amount", "", {{0.5f, 0}, {0, 18}, {kRewardMark.x - 4, 28}}, 20, kInk,
                                      TextAnchor::MiddleCenter, true));
-  GameObject& chest = Element(mark.gameObject(), "Chest", {{1, 1}, {4, 2}, {40, 40}});
+  GameObject& chest = Element(mark.gameObject(), "Chest", {{1, 1}, {-2, -8}, {38, 38}});
   ui::AddImage(chest, "icon/Icon_CHEST").raycastTarget = false;
   marker.rewardChest = chest.ref();
-  marker.rewardChestAmount = RefOf(&Label(chest, "Count", "", {{0.5f, 0}, {10, 2}, {40, 22}}, 16, kWhite, TextAnchor::MiddleCenter, true));
+  marker.rewardChestAmount = RefOf(&Label(chest, "Count", "", {{0.5f, 0}, {12, 0}, {40, 22}}, 17, kInk, TextAnchor::MiddleCenter, true));
   mark.gameObject().SetActive(false);
   return marker;
 }
@@ -195,7 +193,7 @@ ZoneController& BuildCard(GameObject& content, int zone, LobbyScene::Objects& o,
   const float statsY = -kArtInset - kArtHeight - 34;
   c.numberOfTimesPlayed = RefOf(&Label(card, "Played", "", {{0.5f, 1}, {-142, statsY}, {276, 44}}, 26, kInkSoft));
   c.theBest = RefOf(&Label(card, "Best", "", {{0.5f, 1}, {142, statsY}, {276, 44}}, 26, kInk, TextAnchor::MiddleCenter, true));
-  KeyLabel(card, "RewardsTitle", "UILobby_play_rewards", {{0.5f, 1}, {0, statsY - 46}, {540, 34}}, 24, kInkSoft);
+  KeyLabel(card, "RewardsTitle", "UILobby_play_rewards", {{0.5f, 1}, {0, statsY - 42}, {540, 34}}, 24, kInkSoft);
 
   GameObject& strip = Element(card, "Milestones", {{0.5f, 0}, {0, 14 + 85}, {kMarkerStep * MilestoneWindow::kMarkers, 170}});
   Picture(strip, "Track", "ui/Bar_Back", {{0.5f, 0}, {0, kBadge / 2 + 4}, {kMarkerStep * 6 + 20, 18}}, engine::ImageType::Sliced);

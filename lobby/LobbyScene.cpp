@@ -40,8 +40,9 @@ using namespace lobbyui;
 
 // --- layout of the shell (canvas units) ---
 constexpr float kTopBarHeight = 100, kTopBarMargin = 8;
-constexpr float kChipWidth = 146, kChipHeight = 54, kChipIcon = 60;
-constexpr float kChipX[] = {86, 238, 390, 542};  // gold, crystals, poison or stones, tickets
+// Each balance chip starts at its icon's centre (the icon hangs over its left end).
+constexpr float kChipWidth = 124, kChipHeight = 52, kChipIcon = 56;
+constexpr float kChipX[] = {92, 244, 396, 548};  // chip centres: gold, crystals, poison or stones, tickets
 constexpr float kTabBarHeight = 124;
 constexpr Vec2 kTabButton{220, 104};
 
@@ -49,9 +50,9 @@ constexpr Vec2 kTabButton{220, 104};
 engine::Text& Chip(GameObject& bar, const char* name, const char* icon, float x, engine::Color color, GameObject*& out) {
   GameObject& chip = Element(bar, name, {{0, 0.5f}, {x, 0}, {kChipWidth, kChipHeight}});
   ui::AddImage(chip, "ui/Bar_Back", engine::ImageType::Sliced).raycastTarget = false;
-  Picture(chip, "Icon", icon, {{0, 0.5f}, {8, 2}, {kChipIcon, kChipIcon}}).preserveAspect = true;
+  Picture(chip, "Icon", icon, {{0, 0.5f}, {6, 2}, {kChipIcon, kChipIcon}}).preserveAspect = true;
   out = &chip;
-  return Label(chip, "Amount", "0", {{0, 0.5f}, {50, 0}, {kChipWidth - 56, kChipHeight}, {0, 0.5f}},
+  return Label(chip, "Amount", "0", {{0, 0.5f}, {36, 0}, {kChipWidth - 42, kChipHeight}, {0, 0.5f}},
                LobbyConst::kBalanceFontSize, color, TextAnchor::MiddleCenter, true);
 }
 

@@ -18,6 +18,13 @@ void Swipelanguages::Start() {
   SetFocus(page, static_cast<float>(LobbyConst::kLanguageFocusSeconds));
 }
 
+void Swipelanguages::OnShow() {
+  SwipeBase::OnShow();
+  if (!started()) return;  // Start does it the first time
+  const int page = engine::Localization::Get().language() == "en" ? 0 : 1;
+  if (page != forcus) SetFocus(page, static_cast<float>(LobbyConst::kLanguageFocusSeconds));
+}
+
 void Swipelanguages::SetBtnLeftRight(int indexFocus) {
   if (Setting* s = setting.Get()) s->ChangeLanguage(indexFocus);
   else Setting::ApplyLanguage(indexFocus);

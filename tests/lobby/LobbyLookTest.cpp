@@ -106,10 +106,22 @@ protected:
 };
 
 TEST_F(LobbyLookTest, EveryTextIsTranslatedAndFitsItsBoxInBothLanguages) {
-  ArrangeVeteran(*this);
-  Start();
   engine::FontLibrary fonts;
   engine::TextCache texts(nullptr, fonts);
+  {
+    // A new player: one zone, candy mode locked, the store just started, a notice.
+    LobbyWorld first;
+    first.Start();
+    for (const char* language : {"en", "vi"}) {
+      Setting::ApplyLanguage(std::string_view(language) == "en" ? 0 : 1);
+      first.o.play->BtnLoadMode();
+      first.Seconds(1.2);
+      const auto bad = Overflows(*first.rt, texts);
+      EXPECT_TRUE(bad.empty()) << language << ", a new player's home:" << Join(bad);
+    }
+  }
+  ArrangeVeteran(*this);
+  Start();
   for (const char* language : {"en", "vi"}) {
     Setting::ApplyLanguage(std::string_view(language) == "en" ? 0 : 1);
     for (const View& v : Views()) {

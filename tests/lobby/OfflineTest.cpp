@@ -3,6 +3,7 @@
 #include "lobby/LobbyFixture.h"
 
 #include "core/Const.h"
+#include "core/KSHelper.h"
 #include "data/MonthlyTicketPacks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -66,6 +67,17 @@ TEST(OfflineStoreTest, ElapsedTimeStaysWithinTheCapacityWhateverTheClockSays) {
   };
   for (const Case& c : cases) EXPECT_EQ(OfflineStore::Elapsed(full, c.now, cap), c.elapsed) << c.now;
   EXPECT_EQ(OfflineStore::Elapsed(INT64_MAX, INT64_MIN, cap), 0);
+}
+
+TEST(WallClockTest, ASessionSteppedFasterThanRealTimeReadsItsOwnTime) {
+  engine::Runtime rt{1};
+  const int64_t first = WallClock::Now();
+  for (int i = 0; i < 600; ++i) rt.Step(1.0 / 60);  // ten seconds of frames, in far less real time
+  const int64_t later = WallClock::Now();
+  EXPECT_GE(later - first, 9);
+  EXPECT_LE(later - first, KSHelper::UnixNow() - first + 10);
+  WallClock::Set([] { return int64_t{42}; });
+  EXPECT_EQ(WallClock::Now(), 42);
 }
 
 class OfflineTest : public LobbyTest {
