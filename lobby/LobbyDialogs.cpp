@@ -36,6 +36,8 @@ constexpr Vec2 kSwitchSize{170, 70};
 constexpr Vec2 kLanguageSize{330, 76};
 constexpr Vec2 kRewardSize{560, 600};
 constexpr Vec2 kRewardRow{380, 92};
+constexpr Vec2 kRewardButton{226, 92};
+constexpr float kRewardButtonX = 122;
 constexpr Vec2 kOfflineSize{640, 760};
 constexpr Vec2 kTicketSize{560, 540};
 constexpr Vec2 kClaimButton{280, 96};
@@ -142,9 +144,15 @@ void BuildReward(GameObject& layer, LobbyScene::Objects& o) {
   p.CryG = row("Crystal", "icon/Icon_CRYSTAL", kCrystal, p.textCrystal);
   p.poisonG = row("Poison", "icon/Icon_POISON", kPoison, p.textPoison);
   p.chestG = row("Chest", "icon/Icon_CHEST", engine::Color::Hex(0xffc58a), p.textChest);
-  Button(*d.panel, "BtnClaimReward", "ui/Button_Green", {{0.5f, 0}, {0, 76}, kClaimButton}, [self] {
+  Button(*d.panel, "BtnClaimReward", "ui/Button_Green", {{0.5f, 0}, {-kRewardButtonX, 76}, kRewardButton}, [self] {
     if (PopupReward* x = self.Get()) x->ClaimReward();
-  }, "PopupReward_Claim", 38);
+  }, "PopupReward_Claim", 36);
+  engine::Button& x2 = Button(*d.panel, "BtnClaimX2", "ui/Button_Blue", {{0.5f, 0}, {kRewardButtonX, 76}, kRewardButton}, [self] {
+    if (PopupReward* x = self.Get()) x->ClaimRewardX2();
+  }, "PopupReward_ClaimX2", 30);
+  // The label beside a play mark: the doubled claim costs a video.
+  if (engine::GameObject* label = x2.gameObject().FindChild("Label")) ui::RectOf(*label).Stretch(70, 10, 12, 6);
+  Picture(x2.gameObject(), "Video", "icon/Icon_TICKET", {{0, 0.5f}, {44, 2}, {56, 56}}).preserveAspect = true;
 }
 
 void BuildOffline(GameObject& layer, LobbyScene::Objects& o) {

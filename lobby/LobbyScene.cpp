@@ -16,6 +16,7 @@
 #include "engine/ui/UiFactory.h"
 #include "game/ExitController.h"
 #include "game/GameManager.h"
+#include "game/LoadingController.h"
 #include "lobby/LobbyBuild.h"
 #include "lobby/LobbyConst.h"
 #include "lobby/LobbyWidgets.h"
@@ -44,6 +45,7 @@ constexpr float kTopBarHeight = 100, kTopBarMargin = 8;
 constexpr float kChipWidth = 124, kChipHeight = 52, kChipIcon = 56;
 constexpr float kChipX[] = {92, 244, 396, 548};  // chip centres: gold, crystals, poison or stones, tickets
 constexpr float kTabBarHeight = 124;
+constexpr int kFlySortingOrder = 10, kLoadingSortingOrder = 20;
 constexpr Vec2 kTabButton{220, 104};
 
 // One balance: an icon over the left end of a dark chip with the amount.
@@ -108,7 +110,7 @@ void BuildTabBar(GameObject& canvas, GameObject& playPanel, LobbyScene::Objects&
 void BuildFlyLayer(engine::Runtime& rt, LobbyScene::Objects& o) {
   UILobby& lobby = *o.lobby;
   GameManager& gm = *o.gm;
-  GameObject& layer = ui::CreateCanvas(rt, "Fly Canvas", 10);
+  GameObject& layer = ui::CreateCanvas(rt, "Fly Canvas", kFlySortingOrder);
 
   GameObject& icon = rt.CreateTemplate("Fly Icon");
   ui::RectOf(icon).sizeDelta = {64, 64};
@@ -188,6 +190,8 @@ LobbyScene::Objects LobbyScene::Build(engine::Runtime& rt) {
   BuildTabBar(canvas, playPanel, o);
   dialogs.SetAsLastSibling();
   lobbybuild::BuildHome(playPanel, o);
+  // The loading overlay over everything: the lobby starts beneath it.
+  o.loading = &LoadingController::Create(ui::CreateCanvas(rt, "Loading Canvas", kLoadingSortingOrder));
   return o;
 }
 
@@ -205,6 +209,7 @@ LobbyScene::Objects LobbyScene::Current() {
   o.offlineDialog = o.offline ? o.offline->dialog.Get() : nullptr;
   o.ticket = rt->FindFirst<RewardTicket>(true);
   o.back = rt->FindFirst<BDLobby>(true);
+  o.loading = rt->FindFirst<LoadingController>(true);
   o.cards = rt->FindAll<ZoneController>(true);
   return o;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The lobby scene (build index 0, the scene the app opens with): the balances at the top, the play
 // panel with the zone carousel, the tab bar, and the dialogs that open over them (settings, the reward
-// pop-up, the offline store, the ticket pop-up, the quit dialog).
+// pop-up, the offline store, the ticket pop-up, the quit dialog), all under the loading overlay until
+// it has run (8 s on the run's first load, about 1.5 s on later ones).
 //
 // The builder makes the application manager if there is none, applies the stored language, and
 // creates the lobby's controller before every panel, so that the panels' starts find the lobby's
@@ -19,6 +20,7 @@ namespace idlefort {
 
 class BDLobby;
 class GameManager;
+class LoadingController;
 class PopupReward;
 class RewardOffline;
 class RewardTicket;
@@ -44,6 +46,7 @@ public:
     UIBase* offlineDialog = nullptr;
     RewardTicket* ticket = nullptr;
     BDLobby* back = nullptr;
+    LoadingController* loading = nullptr;
     std::vector<ZoneController*> cards;
   };
 

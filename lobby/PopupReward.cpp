@@ -1,5 +1,6 @@
 #include "lobby/PopupReward.h"
 
+#include "core/Const.h"
 #include "data/GameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
@@ -87,6 +88,16 @@ void PopupReward::Pay(int factor) {
   }
   Clear();
   UIBase::HideUi();
+}
+
+void PopupReward::ClaimRewardX2() {
+  GameManager* gm = GameManager::Instance();
+  if (!armed_ || !gm) return;
+  engine::Ref<PopupReward> self(this);
+  gm->ShowVideo(AdAction(gameObject(), [self] {
+                  if (PopupReward* p = self.Get()) p->Pay(2);
+                }),
+                Placement::Video_X2Reward, kVideoPriority, true, true);
 }
 
 void PopupReward::HideUi() {

@@ -8,8 +8,11 @@
 //   3. any other reward adds its chests (with the "Shop_TextChest" notice), raises onChestsAdded, and
 //      the zone card that opened the dialog (if one did) marks its milestone claimed;
 //   4. the amounts are cleared and the dialog closes.
-// Closing without a claim (the close button, the back key) pays nothing, and the card that opened it
-// forgets its milestone. A second claim of the same reward pays nothing.
+// The doubled claim pays the same way with every amount doubled, chests included, once a rewarded video
+// (placement "Video_X2Reward", priority 0: never replaced by a ticket pack) has paid out; a video that
+// does not pay leaves the dialog open and nothing paid. Closing without a claim (the close button, the
+// back key) pays nothing, and the card that opened it forgets its milestone. A second claim of the same
+// reward pays nothing, and neither does a video reward that arrives after the dialog was closed.
 #include <string>
 #include <string_view>
 
@@ -29,6 +32,8 @@ class ZoneController;
 
 class PopupReward : public engine::Cloneable<PopupReward, UIBase> {
 public:
+  static constexpr int kVideoPriority = 0;
+
   engine::Ref<engine::GameObject> goldG, CryG, poisonG, chestG;
   engine::Ref<engine::Text> textGold, textCrystal, textPoison, textChest;
   engine::Ref<UILobby> _uiLobby;
@@ -44,6 +49,7 @@ public:
   void InitReward(int gold, int cry, int poison, int chest, std::string_view title, std::string_view keyQuest, bool isQ,
                   ZoneController* opener = nullptr);
   void ClaimReward() { Pay(1); }
+  void ClaimRewardX2();
   void BtnX() { HideUi(); }
   bool HasReward() const { return armed_; }
 

@@ -1,13 +1,13 @@
 #pragma once
 // The wall clock the lobby's timers read (the offline store, event countdowns, the daily dot), as Unix
-// seconds.
+// seconds: the outside services' wall clock (a service scenario may set it off or make it jump), or the
+// system clock when no services are installed.
 //
-// It is the system clock, except that a session stepped faster than real time (a play script, a
-// headless run) reads its own elapsed time: the clock never reads earlier than the system time at the
-// run's first read plus the runtime's real seconds since then. In a windowed session the runtime's real
-// time never runs ahead of the system clock, so there it is the system clock exactly. A test or tool
-// may set another source for the run; the state belongs to the runtime, so a test's fresh runtime starts
-// over.
+// A session stepped faster than real time (a play script, a headless run) reads its own elapsed time on
+// top: whatever the runtime's real time has run ahead of the system clock since the run's first read is
+// added. In a windowed session the runtime's real time never runs ahead, so nothing is added there. A
+// test or tool may set another source for the run; the state belongs to the runtime, so a test's fresh
+// runtime starts over.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,7 +22,7 @@ public:
 
   struct State {
     std::function<int64_t()> source;
-    std::optional<double> origin;  // system seconds at the first read, less the runtime's real time then
+    std::optional<double> realStart, systemStart;  // the runtime's real time and the system's at the first read
   };
 };
 

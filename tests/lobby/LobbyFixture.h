@@ -1,7 +1,8 @@
 #pragma once
 // The lobby scene as the game builds it, on the small designer tables of tests/data, with a real store
-// in a temporary folder, a seeded runtime and a wall clock the test sets. Tests arrange the store
-// through the profile before Start() (progress, balances, packs) and step frames.
+// in a temporary folder, a seeded runtime, the outside services' local stand-ins (on a scenario the test
+// may choose) and a wall clock the test sets. Tests arrange the store through the profile before
+// Start() (progress, balances, packs) and step frames.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,13 +22,17 @@
 #include "engine/input/InputModule.h"
 #include "engine/platform/PlayScript.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/services/OutsideServices.h"
+#include "engine/services/standin/StandIns.h"
 #include "game/GameManager.h"
+#include "game/LoadingController.h"
 #include "game/ScreenDirectory.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyScreens.h"
 #include "lobby/SetupNoti.h"
 #include "lobby/UILobby.h"
 #include "lobby/WallClock.h"
+#include "services/SDKKSManager.h"
 
 namespace idlefort::test {
 
@@ -59,6 +64,12 @@ public:
     rt = std::make_unique<engine::Runtime>(seed);
     rt->AddModule(std::make_unique<engine::InputModule>());
     WallClock::Set([this] { return now; });
+    engine::services::StandInOptions options;
+    options.eventLog = assets.Path() / "analytics.jsonl";
+    auto set = engine::services::StandIns::Create(*rt, scenario, options);
+    standIns = set.standIns;
+    engine::services::OutsideServices::Install(*rt, std::move(set));
+    SDKKSManager::Create(*rt);
     gm = &GameManager::Create(*rt);
     gm->SetData(std::make_unique<DataSystem>(assets.Path()));
     rt->scenes().Register(LobbyScene::kBuildIndex, "Lobby", [this](engine::Runtime& r) { o = LobbyScene::Build(r); });
@@ -66,11 +77,16 @@ public:
     RegisterLobbyScreens();
   }
 
-  // Builds the lobby and runs its first frame (every start step has run).
+  // Builds the lobby and runs until its loading overlay has gone (every start step has run).
   void Start() {
     Prepare();
     rt->scenes().LoadNow(LobbyScene::kBuildIndex);
     rt->Step();
+    WaitForOverlay();
+  }
+  void WaitForOverlay() {
+    for (int i = 0; i < 20 * 60 && o.loading && o.loading->gameObject().activeSelf(); ++i) rt->Step(1.0 / 60);
+    ASSERT_FALSE(o.loading && o.loading->gameObject().activeSelf()) << "the loading overlay stays";
   }
 
   void Frames(int n) {
@@ -111,6 +127,8 @@ public:
   TableSet tables;
   std::unique_ptr<engine::PrefStore> store;
   std::unique_ptr<engine::Runtime> rt;
+  engine::services::Scenario scenario = engine::services::Scenario::Quiet();
+  engine::services::StandIns* standIns = nullptr;
   GameManager* gm = nullptr;
   LobbyScene::Objects o;
   int64_t now = 1'700'000'000;  // 2023-11-14 22:13:20 UTC

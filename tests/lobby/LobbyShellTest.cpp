@@ -181,8 +181,10 @@ TEST(LobbyShellTest, EventShortcutsShowOnlyAfterAFirstBattleAndCountDown) {
 }
 
 TEST_F(LobbyTest, NoSubscriptionOfTheLobbyOutlivesIt) {
+  Prepare();
+  const size_t others = KSEventManager::ListenerCount(EventName::EV_INIT_REMOTE_FIREBASE_SUCCESS);  // the services'
   Start();
-  EXPECT_EQ(KSEventManager::ListenerCount(EventName::EV_INIT_REMOTE_FIREBASE_SUCCESS), 1u);
+  EXPECT_EQ(KSEventManager::ListenerCount(EventName::EV_INIT_REMOTE_FIREBASE_SUCCESS), others + 1);
   EXPECT_GT(Tick::TICK_UPDATE_TIME().ListenerCount(), 0u);
   EXPECT_GT(EventSchedule::Current().CHECK_EVENT.ListenerCount(), 0u);
   EXPECT_GT(Setting::EV_Change_Language().ListenerCount(), 0u);
@@ -190,7 +192,7 @@ TEST_F(LobbyTest, NoSubscriptionOfTheLobbyOutlivesIt) {
   o.play->BtnLoadGamePlay();
   Frames(2);
   ASSERT_EQ(rt->scenes().activeIndex(), BattleScene::kBuildIndex);
-  EXPECT_EQ(KSEventManager::ListenerCount(EventName::EV_INIT_REMOTE_FIREBASE_SUCCESS), 0u);
+  EXPECT_EQ(KSEventManager::ListenerCount(EventName::EV_INIT_REMOTE_FIREBASE_SUCCESS), others);
   EXPECT_EQ(Tick::TICK_UPDATE_TIME().ListenerCount(), 0u);
   EXPECT_EQ(EventSchedule::Current().CHECK_EVENT.ListenerCount(), 0u);
   EXPECT_EQ(EventSchedule::Current().CHECK_EVENT_2.ListenerCount(), 0u);

@@ -80,6 +80,16 @@ TEST(WallClockTest, ASessionSteppedFasterThanRealTimeReadsItsOwnTime) {
   EXPECT_EQ(WallClock::Now(), 42);
 }
 
+TEST(WallClockTest, ItIsTheServicesClockWhenServicesAreInstalled) {
+  engine::Runtime rt{1};
+  engine::services::Scenario scenario = engine::services::Scenario::Quiet();
+  scenario.clock.offsetSeconds = 3 * 86400;  // a device clock three days ahead
+  engine::services::OutsideServices::Install(rt, engine::services::StandIns::Create(rt, scenario, {}));
+  const int64_t ahead = WallClock::Now() - KSHelper::UnixNow();
+  EXPECT_GE(ahead, 3 * 86400 - 1);
+  EXPECT_LE(ahead, 3 * 86400 + 1);
+}
+
 class OfflineTest : public LobbyTest {
 protected:
   RewardOffline& Store() { return *o.offline; }

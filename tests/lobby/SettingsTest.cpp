@@ -96,6 +96,7 @@ TEST_F(SettingsTest, TheLanguageCarouselRedrawsEveryOpenScreenAndIsRemembered) {
   rt->scenes().LoadLevelAsync(LobbyScene::kBuildIndex);
   Frames(2);
   EXPECT_EQ(o.cards[0]->title->text, "Khu vực 1");
+  WaitForOverlay();
   EXPECT_EQ(Play("tap BtnSetting\nwait 0.2\ntap BtnLanguageLeft\nwait 0.8\n"), "");
   EXPECT_EQ(engine::Localization::Get().language(), "en");
   EXPECT_EQ(o.cards[0]->title->text, "Zone 1");

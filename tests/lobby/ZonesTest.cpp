@@ -9,6 +9,7 @@
 #include "core/PoolerController.h"
 #include "core/UIBase.h"
 #include "engine/ui/Text.h"
+#include "game/MessagePopup.h"
 #include "lobby/LevelReward.h"
 #include "lobby/MilestoneWindow.h"
 #include "lobby/PopupReward.h"
@@ -146,6 +147,28 @@ TEST_F(LobbyTest, AMilestoneIsPaidOnceThroughThePopupAndNeverByClosingIt) {
   EXPECT_FALSE(Marker(card, 10)->_isClaim);
   EXPECT_EQ(Play("tap BtnMilestone\nwait 0.3\nexpect-text \"Wave 10 reward\"\n"), "");
   EXPECT_FALSE(o.reward->gameObject().activeSelf());
+}
+
+TEST(ZonesTest, TheDoubledClaimPaysTwiceEverythingOnlyAfterAVideoHasPaid) {
+  struct Case {
+    const char* what;
+    bool videoReady;
+    int gold, chests;
+    bool marked;
+  };
+  for (const Case c : {Case{"a video plays", true, 200, 2, true}, Case{"no video is ready", false, 0, 0, false}}) {
+    LobbyWorld w;
+    w.scenario.rewarded.ready = c.videoReady;
+    w.scenario.interstitial.ready = false;
+    w.SetZone(0, 9);
+    w.Start();
+    EXPECT_EQ(w.Play("tap BtnMilestone\nwait 0.2\ntap BtnClaimX2\nwait 3\n"), "") << c.what;
+    EXPECT_EQ(w.Profile().GetGold(), c.gold) << c.what;
+    EXPECT_EQ(w.Profile().GetChest(), c.chests) << c.what;
+    EXPECT_EQ(w.Player().GetLevelClaim(5, 0), c.marked) << c.what;
+    EXPECT_EQ(w.o.reward->gameObject().activeSelf(), !c.marked) << c.what;  // unpaid, it stays open
+    EXPECT_EQ(MessagePopup::Find(MessagePopup::kNoVideo) != nullptr, !c.marked) << c.what;
+  }
 }
 
 TEST(ZonesTest, UnlockingAZoneRaisesItsBestWaveTo50AndKeepsAHigherOne) {
