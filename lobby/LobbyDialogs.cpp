@@ -34,10 +34,10 @@ constexpr Vec2 kSettingSize{620, 800};
 constexpr float kRowTop = -150, kRowStep = 100;
 constexpr Vec2 kSwitchSize{170, 70};
 constexpr Vec2 kLanguageSize{330, 76};
-constexpr Vec2 kRewardSize{560, 600};
+constexpr Vec2 kRewardSize{580, 660};
 constexpr Vec2 kRewardRow{380, 92};
 constexpr Vec2 kRewardButton{226, 92};
-constexpr float kRewardButtonX = 122;
+constexpr float kRewardButtonX = 126;
 constexpr Vec2 kOfflineSize{640, 760};
 constexpr Vec2 kTicketSize{560, 540};
 constexpr Vec2 kClaimButton{280, 96};
@@ -127,7 +127,7 @@ void BuildReward(GameObject& layer, LobbyScene::Objects& o) {
   d.close->onClick.AddListener([self] {
     if (PopupReward* x = self.Get()) x->BtnX();
   });
-  GameObject& rows = Element(*d.panel, "Rewards", {{0.5f, 0.5f}, {0, 30}, {kRewardRow.x, 400}});
+  GameObject& rows = Element(*d.panel, "Rewards", {{0.5f, 0.5f}, {0, 42}, {kRewardRow.x, 420}});
   auto& layout = rows.AddComponent<engine::LayoutGroup>();
   layout.spacing = 14;
   layout.childAlignment = TextAnchor::MiddleCenter;
@@ -225,8 +225,9 @@ void BuildTicket(GameObject& layer, LobbyScene::Objects& o) {
   });
   GameObject& panel = *d.panel;
   KeyLabel(panel, "Message", "Ticket_Message", {{0.5f, 1}, {0, -140}, {kTicketSize.x - 80, 80}}, 28, kInkSoft);
-  Picture(panel, "Icon", "icon/Icon_TICKET", {{0.5f, 1}, {-80, -270}, {130, 130}}).preserveAspect = true;
-  t.textValue = RefOf(&Label(panel, "Value", "x0", {{0.5f, 1}, {70, -270}, {200, 80}}, 56, kInk, TextAnchor::MiddleLeft, true));
+  Picture(panel, "Icon", "icon/Icon_TICKET", {{0.5f, 1}, {-70, -270}, {130, 130}}).preserveAspect = true;
+  t.textValue = RefOf(&Label(panel, "Value", "x0", {{0.5f, 1}, {10, -270}, {200, 80}, {0, 0.5f}}, 56, kInk,
+                             TextAnchor::MiddleLeft, true));
   Button(panel, "BtnClaimTicket", "ui/Button_Green", {{0.5f, 0}, {0, 78}, kClaimButton}, [self] {
     if (RewardTicket* x = self.Get()) x->Claim();
   }, "Ticket_Claim", 38);

@@ -137,7 +137,7 @@ void BuildFlyLayer(engine::Runtime& rt, LobbyScene::Objects& o) {
 
   // The notice: a dark rounded strip with a yellow text, pooled.
   GameObject& notice = rt.CreateTemplate("Lobby Notice");
-  ui::RectOf(notice).sizeDelta = {600, 78};
+  ui::RectOf(notice).sizeDelta = {660, 100};
   AnimationText& text = notice.AddComponent<AnimationText>();
   text.poolingKey = "LobbyNotice";
   GameObject& bg = ui::CreateElement(notice, "Bg");
@@ -146,8 +146,8 @@ void BuildFlyLayer(engine::Runtime& rt, LobbyScene::Objects& o) {
   bgImage.raycastTarget = false;
   text.Bg = engine::Ref<engine::Image>(&bgImage);
   GameObject& label = ui::CreateElement(notice, "Text");
-  ui::RectOf(label).Stretch(20, 6, 20, 6);
-  engine::Text& t = ui::AddText(label, "", 30, AnimationText::kDefaultColor);
+  ui::RectOf(label).Stretch(24, 8, 24, 8);
+  engine::Text& t = ui::AddText(label, "", 28, AnimationText::kDefaultColor);
   t.bold = true;
   t.raycastTarget = false;
   text.text = engine::Ref<engine::Text>(&t);

@@ -135,7 +135,7 @@ TEST(LobbyShellTest, CandyModeOpensAtWave10OfTheSecondZone) {
     EXPECT_EQ(w.o.play->unLockMode->activeSelf(), open) << best;
     EXPECT_TRUE(w.o.play->notiMode->activeSelf());  // the run's first loading is not over
     // Locked it says how to open it; open, it says that the mode is still to come.
-    EXPECT_EQ(w.Play("tap BtnMode\nwait 0.2\nexpect-text \"" + std::string(open ? "coming soon" : "opens at wave 10") +
+    EXPECT_EQ(w.Play("tap BtnMode\nwait 0.2\nexpect-text \"" + std::string(open ? "coming soon" : "Opens at wave 10") +
                      "\"\n"),
               "")
         << best;
