@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "lobby/EventSchedule.h"
+#include "lobby/PopupReward.h"
+#include "lobby/RewardTicket.h"
 #include "lobby/LobbyConst.h"
 #include "lobby/Setting.h"
 #include "lobby/UIPlay.h"
@@ -220,6 +222,30 @@ TEST_F(LobbyTest, TheStoredGoldButtonPaysWhatTheMultiplierStored) {
   LobbyWorld none;
   none.Start();
   EXPECT_FALSE(none.o.lobby->btnXgold->activeSelf());
+}
+
+TEST_F(LobbyTest, TheDialogsOpenByNameOverTheLobbyOnly) {
+  SetZone(0, 9);
+  Start();
+  const std::pair<const char*, UIBase*> dialogs[] = {
+      {"settings", o.setting}, {"offline", o.offlineDialog}, {"tickets", o.ticket}, {"reward", o.reward}};
+  for (const auto& [name, dialog] : dialogs) {
+    std::string error;
+    EXPECT_TRUE(ScreenDirectory::Open(*rt, name, error)) << name << ": " << error;
+    EXPECT_TRUE(dialog->gameObject().activeSelf()) << name;
+    dialog->HideUi();
+  }
+  // The reward opened by name is the card's milestone, paid through the card.
+  ASSERT_TRUE([&] { std::string e; return ScreenDirectory::Open(*rt, "reward", e); }());
+  o.reward->ClaimReward();
+  EXPECT_TRUE(Player().GetLevelClaim(5, 0));
+  std::string error;
+  EXPECT_FALSE(ScreenDirectory::Open(*rt, "reward", error));
+  EXPECT_EQ(error, "zone 1 has no milestone reward to claim now (best wave 9)");
+  o.play->BtnLoadGamePlay();
+  Frames(2);
+  EXPECT_FALSE(ScreenDirectory::Open(*rt, "settings", error));
+  EXPECT_EQ(error, "the settings dialog opens over the lobby (scene 0), which is not loaded");
 }
 
 TEST_F(LobbyTest, TheBackKeyClosesTheNewestDialogThenOpensTheQuitDialog) {
