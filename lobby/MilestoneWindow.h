@@ -18,8 +18,10 @@ struct MilestoneWindow {
   bool played = false;                // best wave >= end
   std::array<int, kMarkers> waves{};  // left to right: end - 6 ... end
 
-  // `pending(w)`: wave w has a reward ("gold-chests" other than "0-0") that is not yet claimed.
-  static MilestoneWindow For(int bestWave, const std::function<bool(int wave)>& pending);
+  // `pending(w)`: wave w has a reward ("gold-chests" other than "0-0") that is not yet claimed; it is
+  // asked only for waves up to `lastRewardWave` (no reward lies beyond the table), so a damaged best
+  // wave of billions costs nothing. A best wave below 0 reads as 0; window ends stay within int.
+  static MilestoneWindow For(int bestWave, int lastRewardWave, const std::function<bool(int wave)>& pending);
 };
 
 }  // namespace idlefort

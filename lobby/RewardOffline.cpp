@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "core/KSHelper.h"
@@ -79,7 +80,8 @@ void RewardOffline::Setup() {
 }
 
 void RewardOffline::Restart(int64_t now) {
-  _timer = now + OfflineStore::Capacity(PacksOfRun());
+  const int64_t capacity = OfflineStore::Capacity(PacksOfRun());
+  _timer = now > std::numeric_limits<int64_t>::max() - capacity ? std::numeric_limits<int64_t>::max() : now + capacity;
   if (GameManager* gm = GameManager::Instance()) gm->Profile().SetTimeRewardOffline(_timer);
 }
 

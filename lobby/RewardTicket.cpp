@@ -1,5 +1,8 @@
 #include "lobby/RewardTicket.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/Const.h"
@@ -27,7 +30,8 @@ void RewardTicket::Claim() {
   GameManager* gm = GameManager::Instance();
   if (gm && _value > 0) {
     GameProfile& profile = gm->Profile();
-    profile.SetIntToName(Const::TICKET_ADS, profile.GetIntToName(Const::TICKET_ADS) + _value);
+    const int64_t sum = static_cast<int64_t>(profile.GetIntToName(Const::TICKET_ADS)) + _value;
+    profile.SetIntToName(Const::TICKET_ADS, static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max())));
     gm->TicketPacks().ticketDay = 0;
   }
   _value = 0;

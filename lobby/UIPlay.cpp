@@ -1,5 +1,8 @@
 #include "lobby/UIPlay.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/EventName.h"
 #include "core/KSEventManager.h"
 #include "core/Tick.h"
@@ -142,7 +145,7 @@ void UIPlay::BtnLoadGamePlay() {
   const int z = std::max(s ? s->GetCurrentZoneIndex() : 0, 0);
   gm->Zone = z;
   ZoneReward zone = gm->Player().GetZoneReward(z);
-  ++zone.timesPlayer;
+  if (zone.timesPlayer < std::numeric_limits<int>::max()) ++zone.timesPlayer;
   gm->Player().SaveZoneReward(z, zone);
   SceneLoadingManager::LeaveScene(SceneLoadingManager::IndexSceneGameplay, {.killTweens = true});
 }

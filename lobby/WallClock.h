@@ -3,9 +3,9 @@
 // seconds: the outside services' wall clock (a service scenario may set it off or make it jump), or the
 // system clock when no services are installed.
 //
-// A session stepped faster than real time (a play script, a headless run) reads its own elapsed time on
+// A run stepped faster than real time (a play script, a headless run) reads its own elapsed time on
 // top: whatever the runtime's real time has run ahead of the system clock since the run's first read is
-// added. In a windowed session the runtime's real time never runs ahead, so nothing is added there. A
+// added. In a windowed run the runtime's real time never runs ahead, so nothing is added there. A
 // test or tool may set another source for the run; the state belongs to the runtime, so a test's fresh
 // runtime starts over.
 #include <cstdint>

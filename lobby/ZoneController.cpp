@@ -56,7 +56,8 @@ void ZoneController::Setup() {
   const DataWaveReward& table = gm->Data().DataWaveReward();
   PlayerController& player = gm->Player();
   const int zone = _index;
-  const MilestoneWindow window = MilestoneWindow::For(_data.bestPlayer, [&](int w) {
+  const int lastRewardWave = static_cast<int>(table.Data.size());
+  const MilestoneWindow window = MilestoneWindow::For(_data.bestPlayer, lastRewardWave, [&](int w) {
     const auto cell = DataWaveReward::ParseCell(table.Reward(w - 1, zone));
     return cell && (cell->gold > 0 || cell->chest > 0) && !player.GetLevelClaim(w, zone);
   });

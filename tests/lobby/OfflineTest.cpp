@@ -69,7 +69,7 @@ TEST(OfflineStoreTest, ElapsedTimeStaysWithinTheCapacityWhateverTheClockSays) {
   EXPECT_EQ(OfflineStore::Elapsed(INT64_MAX, INT64_MIN, cap), 0);
 }
 
-TEST(WallClockTest, ASessionSteppedFasterThanRealTimeReadsItsOwnTime) {
+TEST(WallClockTest, ARunSteppedFasterThanRealTimeReadsItsOwnTime) {
   engine::Runtime rt{1};
   const int64_t first = WallClock::Now();
   for (int i = 0; i < 600; ++i) rt.Step(1.0 / 60);  // ten seconds of frames, in far less real time

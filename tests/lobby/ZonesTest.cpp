@@ -3,6 +3,7 @@
 // carousel's moves, and the play button's way into the battle and back.
 #include "lobby/LobbyFixture.h"
 
+#include <limits>
 #include <set>
 
 #include "battle/UIGamePlay.h"
@@ -93,9 +94,11 @@ TEST(ZonesTest, TheMilestoneWindowWaitsOnTheFirstUnclaimedReward) {
       {40, {}, 42, false},         // nothing waiting: the best wave's window
       {7, {}, 7, true},
       {8, {}, 14, false},
+      {-5, {}, 7, false},                         // a damaged record
+      {std::numeric_limits<int>::max(), {}, std::numeric_limits<int>::max() / 7 * 7, true},
   };
   for (const Case& c : cases) {
-    const MilestoneWindow w = MilestoneWindow::For(c.best, [&](int wave) { return c.pending.count(wave) > 0; });
+    const MilestoneWindow w = MilestoneWindow::For(c.best, 100, [&](int wave) { return c.pending.count(wave) > 0; });
     EXPECT_EQ(w.end, c.end) << "best " << c.best;
     EXPECT_EQ(w.played, c.played) << "best " << c.best;
     EXPECT_EQ(w.waves.front(), c.end - 6);
@@ -169,6 +172,18 @@ TEST(ZonesTest, TheDoubledClaimPaysTwiceEverythingOnlyAfterAVideoHasPaid) {
     EXPECT_EQ(w.o.reward->gameObject().activeSelf(), !c.marked) << c.what;  // unpaid, it stays open
     EXPECT_EQ(MessagePopup::Find(MessagePopup::kNoVideo) != nullptr, !c.marked) << c.what;
   }
+}
+
+TEST(ZonesTest, ADamagedZoneRecordOfBillionsOfWavesShowsAndPlaysWithoutOverflow) {
+  LobbyWorld w;
+  w.SetZone(0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+  w.Start();
+  EXPECT_EQ(w.o.cards[0]->theBest->text, "Best wave: 2147483647");
+  EXPECT_EQ(ShownCards(w.o), 2);
+  w.o.play->swipeZone->MoveToZone(0);
+  w.Seconds(0.6);
+  w.o.play->BtnLoadGamePlay();
+  EXPECT_EQ(w.Player().GetZoneReward(0).timesPlayer, std::numeric_limits<int>::max());
 }
 
 TEST(ZonesTest, UnlockingAZoneRaisesItsBestWaveTo50AndKeepsAHigherOne) {
