@@ -22,7 +22,7 @@ std::string UsageText() {
          "Starts the game in a window (540 x 960, resizable; F11 toggles full screen). Options:\n"
          "  --headless           run the game loop without a window (needs --frames)\n"
          "  --frames N           stop after N frames (with --screenshot: the frame written, default 1)\n"
-         "  --scene I            start in the scene with build index I (default 1, the battle)\n"
+         "  --scene I            start in the scene with build index I (default 0, the lobby; 1 is the battle)\n"
          "  --seed S             seed the random source (default: from the clock)\n"
          "  --data-dir DIR       keep the player's save in DIR (default: the XDG data folder)\n"
          "  --screenshot FILE    render N frames of 1/60 s offscreen (720 x 1280) and write the last\n"

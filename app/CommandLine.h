@@ -12,8 +12,8 @@ struct Options {
   bool version = false;
   bool headless = false;
   int frames = -1;  // -1: run until the window closes (headless needs a count)
-  // The start scene. Until the lobby (build index 0) exists, the game starts in the battle (1).
-  int scene = 1;
+  // The start scene: the lobby (build index 0).
+  int scene = 0;
   std::optional<uint64_t> seed;
   std::string dataDir;
   std::string screenshot;  // write the last frame as a PNG

@@ -10,6 +10,8 @@
 #include "game/GameManager.h"
 #include "game/SceneLoadingManager.h"
 #include "game/ScreenDirectory.h"
+#include "lobby/LobbyScene.h"
+#include "lobby/LobbyScreens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -41,9 +43,14 @@ void RegisterScreens() {
     rt.Step(engine::Clock::kFrameSeconds);  // the panel's scene is loaded before the next step runs
     return true;
   });
+  RegisterLobbyScreens();
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {
+  scenes.Register(LobbyScene::kBuildIndex, "Lobby", [](engine::Runtime& rt) {
+    Begin(rt);
+    LobbyScene::Build(rt);
+  });
   scenes.Register(BattleScene::kBuildIndex, "Battle", [](engine::Runtime& rt) {
     Begin(rt);
     BattleScene::Build(rt);

@@ -11,10 +11,11 @@ constexpr int kGallerySceneIndex = 90;
 // Build index of the developer's ad test panel (DemoAds).
 constexpr int kDemoAdsSceneIndex = 91;
 
-// Registers every scene the build has: the battle (1), the gallery and the ad test panel. The lobby (0), the candy mode
-// (2) and the Valentine mode (3) join as they are built.
+// Registers every scene the build has: the lobby (0, the start scene), the battle (1), the gallery and
+// the ad test panel. The candy mode (2) and the Valentine mode (3) join as they are built.
 void RegisterScenes(engine::SceneManager& scenes);
-// Registers the screens and dialogs that open by name (--open NAME, play scripts): "quit", ...
+// Registers the screens and dialogs that open by name (--open NAME, play scripts): "quit", and the
+// lobby's "settings", "reward", "offline" and "tickets".
 void RegisterScreens();
 
 }  // namespace idlefort::app

@@ -188,6 +188,29 @@ TextTexture TextCache::Render(std::string_view text, const TextStyle& style, boo
     }
   }
 
+  // Each line is drawn one run of pieces at a time, shaped as one string, which can be wider than the
+  // sum of its words measured alone (kerning across the spaces): its width is measured the same way,
+  // so that the texture holds all of it.
+  auto groupEnd = [](const Line& l, size_t p) {
+    size_t q = p;
+    while (q < l.pieces.size() && l.pieces[q].run == l.pieces[p].run) ++q;
+    return q;
+  };
+  auto groupText = [](const Line& l, size_t p, size_t q) {
+    std::string s;
+    for (size_t i = p; i < q; ++i) s += l.pieces[i].text;
+    return s;
+  };
+  for (Line& l : lines) {
+    int w = 0;
+    for (size_t p = 0; p < l.pieces.size();) {
+      const size_t q = groupEnd(l, p);
+      w += Width(fontOf(l.pieces[p].run), groupText(l, p, q));
+      p = q;
+    }
+    l.width = w;
+  }
+
   const int lineHeight = TTF_FontHeight(regular);
   const int skip = std::max(1, static_cast<int>(std::lround(TTF_FontLineSkip(regular) * style.lineSpacing)));
   int maxWidth = 0;
@@ -211,14 +234,9 @@ TextTexture TextCache::Render(std::string_view text, const TextStyle& style, boo
     const int y = static_cast<int>(li) * skip;
     // Neighbouring pieces of one run are drawn as one string so shaping and kerning see whole phrases.
     for (size_t p = 0; p < l.pieces.size();) {
-      size_t q = p;
-      std::string s;
-      int w = 0;
-      while (q < l.pieces.size() && l.pieces[q].run == l.pieces[p].run) {
-        s += l.pieces[q].text;
-        w += l.pieces[q].width;
-        ++q;
-      }
+      const size_t q = groupEnd(l, p);
+      const std::string s = groupText(l, p, q);
+      const int w = Width(fontOf(l.pieces[p].run), s);
       const TextRun& run = runs[l.pieces[p].run];
       const Color c = out.tintable ? Color::White() : (run.hasColor ? run.color : style.color);
       SDL_Color sc = toSdl(c);

@@ -1,0 +1,9 @@
+#pragma once
+// The lobby's dialogs by name, for `--open NAME` and play scripts: "settings", "reward" (the first
+// milestone reward the carousel's zone card can pay now), "offline" (the offline store) and "tickets"
+// (the ticket pop-up with the tickets owed now). Each opens over the lobby only.
+namespace idlefort {
+
+void RegisterLobbyScreens();
+
+}  // namespace idlefort

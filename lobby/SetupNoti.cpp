@@ -1,0 +1,68 @@
+#include "lobby/SetupNoti.h"
+
+#include <chrono>
+
+#include "data/DataSystem.h"
+#include "data/GameProfile.h"
+#include "engine/core/GameObject.h"
+#include "game/GameManager.h"
+#include "lobby/WallClock.h"
+
+namespace idlefort {
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& dot, bool shown) {
+  if (engine::GameObject* o = dot.Get()) o->SetActive(shown);
+}
+}  // namespace
+
+void SetupNoti::OnCloned(const engine::CloneMap& map) {
+  offlineReward = map.Map(offlineReward);
+  bgTimerReward = map.Map(bgTimerReward);
+  daily = map.Map(daily);
+  achievement = map.Map(achievement);
+  xGold = map.Map(xGold);
+  dailyMission = map.Map(dailyMission);
+}
+
+bool SetupNoti::DailyReady(const GameProfile& profile, int64_t now) {
+  const auto day = std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(
+      std::chrono::sys_seconds(std::chrono::seconds(now))));
+  return profile.GetDayDaily() != static_cast<int>(static_cast<unsigned>(day.day()));
+}
+
+bool SetupNoti::AchievementReady(const GameProfile& profile, const DataQuest& quests) {
+  for (const auto& [group, tiers] : quests.Data) {
+    if (tiers.empty()) continue;
+    const int step = profile.GetQuest(tiers.front().title);
+    if (step < 0 || step >= static_cast<int>(tiers.size())) continue;
+    const QuestElement& tier = tiers[static_cast<size_t>(step)];
+    if (profile.GetNumberOfQuests(tier.key) >= tier.n) return true;
+  }
+  return false;
+}
+
+void SetupNoti::SetupRewardOffline() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  const int64_t fullAt = gm->Profile().GetTimeRewardOffline();
+  if (fullAt == 0) {
+    Show(offlineReward, false);
+    return;
+  }
+  const bool full = WallClock::Now() >= fullAt;
+  Show(offlineReward, full);
+  Show(bgTimerReward, full);
+}
+
+void SetupNoti::Noti() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  GameProfile& profile = gm->Profile();
+  Show(xGold, profile.GetXValueXGold() > 0);
+  SetupRewardOffline();
+  Show(daily, DailyReady(profile, WallClock::Now()));
+  Show(achievement, AchievementReady(profile, gm->Data().DataQuest()));
+}
+
+}  // namespace idlefort

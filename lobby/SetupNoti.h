@@ -1,0 +1,39 @@
+#pragma once
+// The notification dots on the lobby's buttons. Noti() (also when it starts) shows each dot exactly
+// while there is something to take:
+//   xGold          the multiplier has stored gold ("ValueXGold" above 0)
+//   offlineReward  the offline store is full (its fill time has passed; with none stored, hidden), and
+//   bgTimerReward  with it the full-store look of the store's button
+//   daily          today's login reward is not claimed ("dayDaily" is not today's day of the month, UTC)
+//   achievement    some achievement's current tier has reached its count
+// Dots without an object (their button is not built yet) are skipped. The daily missions' dot needs
+// the daily-mission model, which the lobby does not have yet: it stays hidden.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace idlefort {
+
+class GameProfile;
+struct DataQuest;
+
+class SetupNoti : public engine::Cloneable<SetupNoti> {
+public:
+  engine::Ref<engine::GameObject> offlineReward, bgTimerReward, daily, achievement, xGold, dailyMission;
+
+  void Noti();
+  void SetupRewardOffline();
+
+  static bool DailyReady(const GameProfile& profile, int64_t now);
+  static bool AchievementReady(const GameProfile& profile, const DataQuest& quests);
+
+  void Start() override { Noti(); }
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace idlefort

@@ -1,0 +1,167 @@
+// How the lobby looks to a player, in English and Vietnamese: every shown text has a translation and
+// fits its box (long Vietnamese texts and large balances included), and the home screen and its
+// dialogs are drawn to PNGs for review (build/lobby-*.png; checked only to be real frames).
+#include "lobby/LobbyFixture.h"
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <sstream>
+
+#include "core/Const.h"
+#include "core/UIBase.h"
+#include "data/MonthlyTicketPacks.h"
+#include "lobby/LobbyConst.h"
+#include "engine/platform/App.h"
+#include "engine/platform/ImageRgba.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/TextCache.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTree.h"
+#include "lobby/LocalizedText.h"
+#include "lobby/PopupReward.h"
+#include "lobby/RewardOffline.h"
+#include "lobby/RewardTicket.h"
+#include "lobby/Setting.h"
+#include "lobby/UIPlay.h"
+
+namespace idlefort::test {
+namespace {
+
+// A lobby a long-time player would see: several zones, large balances, a full store, owed tickets.
+void ArrangeVeteran(LobbyWorld& w) {
+  w.Prepare();
+  w.SetZone(0, 52, 140);
+  w.SetZone(1, 12, 38);
+  w.Profile().SetGold(123456789);
+  w.Profile().SetCrystal(98765);
+  w.Profile().SetPoison(1234567);
+  w.Profile().SetIntToName(Const::TICKET_ADS, 12345);
+  w.Profile().SetXGold(2);
+  w.Profile().SetIntToName("ValueXGold", 500);
+  w.Profile().SetTimeRewardOffline(w.now - 60);
+  w.gm->TicketPacks().ticketDay = 30;
+}
+
+// Every shown text of every canvas that does not fit its box: "name: 'text' needs W x H in W x H".
+std::vector<std::string> Overflows(engine::Runtime& rt, engine::TextCache& texts) {
+  std::vector<std::string> out;
+  for (engine::Canvas* canvas : engine::RootCanvases(rt)) {
+    std::vector<engine::UiNode> nodes;
+    engine::CollectUiNodes(*canvas, nodes);
+    for (const engine::UiNode& n : nodes) {
+      const engine::Text* t = n.object->GetComponent<engine::Text>();
+      if (!t || t->text.empty() || t->color.a <= 0) continue;
+      engine::TextStyle style;
+      style.pixelSize = std::max(1, static_cast<int>(std::lround(t->fontSize)));
+      style.bold = t->bold;
+      style.wrapWidth = t->wrap ? n.rect.width : 0;
+      style.richText = t->richText;
+      const engine::Vec2 size = texts.Measure(t->text, style);
+      const bool wide = size.x > n.rect.width + 1;
+      const bool tall = size.y > n.rect.height + t->fontSize * 0.35f;
+      if (wide || tall) {
+        std::ostringstream s;
+        s << n.object->parent()->name() << "/" << n.object->name() << ": '" << t->text << "' needs " << size.x << " x "
+          << size.y << " in " << n.rect.width << " x " << n.rect.height;
+        out.push_back(s.str());
+      }
+    }
+  }
+  return out;
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += "\n  " + l;
+  return s;
+}
+
+class LobbyLookTest : public LobbyTest {
+protected:
+  // The views a player meets, each opened in turn over the home screen.
+  struct View {
+    const char* name;
+    std::function<void(LobbyScene::Objects&)> open;
+  };
+  std::vector<View> Views() {
+    return {
+        {"home", [](LobbyScene::Objects& o) { o.ticket->HideUi(); }},
+        {"tickets", [](LobbyScene::Objects& o) { o.ticket->ShowUi(); }},
+        {"settings", [](LobbyScene::Objects& o) { o.ticket->HideUi(); o.setting->ShowUi(); }},
+        {"reward",
+         [](LobbyScene::Objects& o) {
+           o.setting->HideUi();
+           o.reward->InitReward(450000, 35, 1200, 3, "", "", false);
+           o.reward->ShowUi();
+         }},
+        {"offline", [](LobbyScene::Objects& o) { o.reward->HideUi(); o.offlineDialog->ShowUi(); }},
+        {"notice", [](LobbyScene::Objects& o) {
+           o.offlineDialog->HideUi();
+           o.lobby->GetText("Candy_Locked", 10);
+         }},
+    };
+  }
+};
+
+TEST_F(LobbyLookTest, EveryTextIsTranslatedAndFitsItsBoxInBothLanguages) {
+  engine::FontLibrary fonts;
+  engine::TextCache texts(nullptr, fonts);
+  {
+    // A new player: one zone, candy mode locked, the store just started, a notice.
+    LobbyWorld first;
+    first.Start();
+    for (const char* language : {"en", "vi"}) {
+      Setting::ApplyLanguage(std::string_view(language) == "en" ? 0 : 1);
+      first.o.play->BtnLoadMode();
+      first.Seconds(1.2);
+      const auto bad = Overflows(*first.rt, texts);
+      EXPECT_TRUE(bad.empty()) << language << ", a new player's home:" << Join(bad);
+    }
+  }
+  ArrangeVeteran(*this);
+  Start();
+  for (const char* language : {"en", "vi"}) {
+    Setting::ApplyLanguage(std::string_view(language) == "en" ? 0 : 1);
+    for (const View& v : Views()) {
+      v.open(o);
+      Seconds(1.2);
+      const auto bad = Overflows(*rt, texts);
+      EXPECT_TRUE(bad.empty()) << language << ", " << v.name << ":" << Join(bad);
+    }
+  }
+  // Every key a lobby label shows has a text in each language.
+  std::vector<std::string> keys;
+  for (LocalizedText* t : rt->FindAll<LocalizedText>(true)) keys.push_back(t->key);
+  for (const char* k : {"UILobby_play_zone", "UILobby_play_numberTimePlayed", "UILobby_play_bestWave", "NotRewardProcess",
+                        "Candy_Locked", "Candy_ComingSoon", "Offline_Capacity", "TextRewardOffline", "Shop_TextChest"})
+    keys.emplace_back(k);
+  for (const char* k : LobbyConst::kZoneNameKeys) keys.emplace_back(k);
+  std::string missing;
+  for (const auto& m : engine::Localization::Get().FindMissing(keys)) missing += m.language + ":" + m.key + " ";
+  EXPECT_TRUE(missing.empty()) << "no text for: " << missing;
+}
+
+TEST_F(LobbyLookTest, TheHomeScreenAndItsDialogsRenderToPngs) {
+  ArrangeVeteran(*this);
+  Start();
+  Seconds(1.2);
+  for (const char* language : {"en", "vi"}) {
+    Setting::ApplyLanguage(std::string_view(language) == "en" ? 0 : 1);
+    for (const View& v : Views()) {
+      v.open(o);
+      Seconds(1.2);
+      const auto file = std::filesystem::path(IDLEFORT_BINARY_DIR) / ("lobby-" + std::string(v.name) + "-" + language + ".png");
+      std::filesystem::remove(file);
+      ASSERT_TRUE(engine::App::Screenshot(*rt, 2, file)) << file;
+      engine::ImageRgba img;
+      ASSERT_TRUE(engine::LoadImageFile(file, img));
+      EXPECT_EQ(img.width, 720);
+      EXPECT_GT(img.DistinctColours(), 500u) << file;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace idlefort::test
