@@ -17,6 +17,7 @@ bool ParseNumber(const std::string& text, T& out) {
 std::string UsageText() {
   return "usage: idlefort [options]\n"
          "       idlefort sim --zone Z [--seconds T] [--speed X] [--seed S] [--profile FILE] [--csv FILE]\n"
+         "                    [--buy none|cheapest|attack-first|balanced]\n"
          "                    [--data-dir DIR]   (a headless battle; prints one JSON line)\n"
          "\n"
          "Starts the game in a window (540 x 960, resizable; F11 toggles full screen). Options:\n"
@@ -36,6 +37,7 @@ std::string UsageText() {
          "  --open NAME          open a screen or dialog by name once the start scene is loaded\n"
          "  --services FILE      play the outside services (ads, consent, analytics, remote values) from\n"
          "                       the scenario FILE (docs/services.md); default: all answer at once\n"
+         "  --lang LANG          show the texts in LANG (en, vi)\n"
          "  --no-ads-test        play-test without ads: no interstitial, banner or video; every reward\n"
          "                       is paid at once\n"
          "  (--scene 91 opens the ads test panel)\n"
@@ -105,6 +107,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.servicesFile)) return r;
     } else if (a == "--no-ads-test") {
       o.noAdsTest = true;
+    } else if (a == "--lang") {
+      if (!value(o.language)) return r;
     } else {
       r.error = "unknown option '" + a + "'";
       return r;

@@ -26,6 +26,7 @@ struct Options {
   // test switch that waives every ad.
   std::string servicesFile;
   bool noAdsTest = false;
+  std::string language;  // the texts' language ("en", "vi"); default: the localisation's own
 };
 
 struct ParseResult {

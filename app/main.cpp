@@ -24,6 +24,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/i18n/Localization.h"
 #include "engine/platform/App.h"
 #include "engine/platform/PlayScript.h"
 #include "game/ScreenDirectory.h"
@@ -57,6 +58,10 @@ public:
 bool Prepare(engine::Runtime& rt, const idlefort::app::Options& o) {
   if (std::string error; !idlefort::app::InstallServices(rt, o, error)) {
     std::fprintf(stderr, "idlefort: --services %s\n", error.c_str());
+    return false;
+  }
+  if (!o.language.empty() && !engine::Localization::Get().SetLanguage(o.language)) {
+    std::fprintf(stderr, "idlefort: --lang %s: no texts in that language\n", o.language.c_str());
     return false;
   }
   idlefort::app::RegisterScenes(rt.scenes());
@@ -111,10 +116,11 @@ int RunScreenshot(const idlefort::app::Options& o) {
       return 2;
     }
     rt.Step(engine::Clock::kFrameSeconds);
-    while (gp->bestIndex + 1 < o.untilWave && rt.clock().time() < 3600) rt.Step(engine::Clock::kFrameSeconds);
+    // Bounded by frames, not game time: a fall holds the battle still behind the revival offer.
+    constexpr int kMaxFrames = 3600 * 60;
+    for (int f = 0; f < kMaxFrames && gp->bestIndex + 1 < o.untilWave; ++f) rt.Step(engine::Clock::kFrameSeconds);
     // and on into the wave, until its enemies are on the field.
-    const double until = rt.clock().time() + 30;
-    while (rt.clock().time() < until && gp->liveEnemies() < 4) rt.Step(engine::Clock::kFrameSeconds);
+    for (int f = 0; f < 30 * 60 && gp->liveEnemies() < 4; ++f) rt.Step(engine::Clock::kFrameSeconds);
   }
   const int frames = o.frames < 0 ? 1 : o.frames;
   if (!engine::App::Screenshot(rt, frames, o.screenshot)) {

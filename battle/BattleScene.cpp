@@ -13,6 +13,7 @@
 #include "battle/FortressController.h"
 #include "battle/FrozenBomb.h"
 #include "battle/GamePlay.h"
+#include "battle/RewardGame.h"
 #include "battle/SateLlite.h"
 #include "battle/SetSpineEnemy.h"
 #include "battle/TextDamage.h"
@@ -24,6 +25,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/physics/EdgeRingCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -282,6 +285,24 @@ BattleObjects BattleScene::Build(engine::Runtime& rt) {
   hud.textMagenta = makeText(PoolKeys::TextMagenta);
   hud.textWhite = makeText(PoolKeys::TextWhite);
   hud.textBlue = makeText(PoolKeys::TextBlue);
+  {
+    auto& o = rt.CreateTemplate(PoolKeys::Meat);
+    auto& mark = o.AddComponent<PoolObject>();
+    mark.poolingKey = std::string(PoolKeys::Meat);
+    hud.meat = engine::Ref<PoolObject>(&mark);
+  }
+  {
+    auto& o = rt.CreateTemplate(PoolKeys::RewardIcon);
+    auto& icon = o.AddComponent<RewardGame>();
+    icon.poolingKey = std::string(PoolKeys::RewardIcon);
+    auto& art = Child(rt, o, "Icon");
+    icon.icon = engine::Ref<engine::SpriteRenderer>(&art.AddComponent<engine::SpriteRenderer>());
+    auto& label = Child(rt, o, "Label");
+    label.transform().SetLocalPosition({0.42f, 0, 0});
+    icon.label = engine::Ref<engine::TextRenderer>(&label.AddComponent<engine::TextRenderer>());
+    hud.rg = engine::Ref<RewardGame>(&icon);
+  }
+  hud.fxHealing = Child(rt, fortress, "FxHealing", false).ref();
 
   Decorate(rt, out);
   return out;

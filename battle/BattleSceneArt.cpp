@@ -3,6 +3,8 @@
 #include <string>
 
 #include "battle/BDGame.h"
+#include "battle/BattleHud.h"
+#include "battle/RewardGame.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleView.h"
 #include "battle/Bomb.h"
@@ -58,44 +60,9 @@ engine::ParticleEmitter& Burst(engine::GameObject& o, engine::Color a, engine::C
   return p;
 }
 
-engine::GameObject& UiObject(engine::Runtime& rt, engine::GameObject& parent, const char* name, engine::Vec2 anchor,
-                             engine::Vec2 position, engine::Vec2 size) {
-  auto& o = rt.CreateObject(name, &parent);
-  o.AddComponent<engine::RectTransform>().Place(anchor, position, size);
-  return o;
-}
 
-engine::Text& Label(engine::Runtime& rt, engine::GameObject& parent, const char* name, engine::Vec2 anchor,
-                    engine::Vec2 position, engine::Vec2 size, float fontSize, engine::Color color) {
-  auto& o = UiObject(rt, parent, name, anchor, position, size);
-  auto& t = o.AddComponent<engine::Text>();
-  t.fontSize = fontSize;
-  t.bold = true;
-  t.wrap = false;  // HUD numbers stay on one line
-  t.color = color;
-  return t;
-}
 
-engine::Image& Picture(engine::Runtime& rt, engine::GameObject& parent, const char* name, engine::Vec2 anchor,
-                       engine::Vec2 position, engine::Vec2 size, const char* sprite) {
-  auto& o = UiObject(rt, parent, name, anchor, position, size);
-  auto& i = o.AddComponent<engine::Image>();
-  i.sprite = sprite;
-  return i;
-}
 
-engine::Image& Bar(engine::Runtime& rt, engine::GameObject& parent, const char* name, engine::Vec2 anchor,
-                   engine::Vec2 position, engine::Vec2 size, const char* fill) {
-  auto& back = Picture(rt, parent, name, anchor, position, size, "ui/Bar_Back");
-  back.type = engine::ImageType::Sliced;
-  auto& f = rt.CreateObject("Fill", &back.gameObject());
-  f.AddComponent<engine::RectTransform>().Stretch(6, 6, 6, 6);
-  auto& img = f.AddComponent<engine::Image>();
-  img.sprite = fill;
-  img.type = engine::ImageType::Filled;
-  img.fillMethod = engine::FillMethod::Horizontal;
-  return img;
-}
 
 void DecorateEnemy(EnemyBase& e) {
   if (auto* p = e.percent.Get()) {
@@ -195,64 +162,34 @@ void BattleScene::Decorate(engine::Runtime& rt, BattleObjects& o) {
     TextDamage* t = ref->Get();
     if (!t) continue;
     auto& label = t->gameObject().AddComponent<engine::TextRenderer>();
-    label.height = 0.26f;
+    label.height = 0.22f;
     label.color = engine::Color::Hex(rgb);
     label.sortingLayer = kLayerTexts;
     t->text = engine::Ref<engine::TextRenderer>(&label);
   }
 
-  // The HUD.
+  // The HUD, under the scene's canvas.
   auto& canvasObject = rt.CreateObject("Canvas", o.root);
   canvasObject.AddComponent<engine::Canvas>();
-  const engine::Vec2 top{0.5f, 1}, bottom{0.5f, 0}, topLeft{0, 1}, topRight{1, 1};
-  // Solid plates under the framed panels, so the field does not show through them.
-  Picture(rt, canvasObject, "TopPlate", top, {0, -66}, {704, 124}, "").color = engine::Color::Hex(0x2a2f3d);
-  auto& topBar = Picture(rt, canvasObject, "TopBar", top, {0, -70}, {720, 140}, "ui/Panel_Dark");
-  topBar.type = engine::ImageType::Sliced;
-  topBar.color = engine::Color(1, 1, 1, 0.97f);
-  gp.textWave = engine::Ref<engine::Text>(&Label(rt, canvasObject, "TextWave", top, {0, -44}, {360, 56}, 40, engine::Color::White()));
-  gp.percentWave = engine::Ref<engine::Image>(&Bar(rt, canvasObject, "PercentWave", top, {0, -100}, {360, 30}, "ui/Bar_Fill_Wave"));
-  Picture(rt, canvasObject, "IconBrain", topLeft, {46, -50}, {56, 56}, "icon/Icon_BRAIN");
-  hud.textSliver = engine::Ref<engine::Text>(&Label(rt, canvasObject, "TextSliver", topLeft, {140, -50}, {130, 50}, 34, engine::Color::Hex(0xf7a8d8)));
-  Picture(rt, canvasObject, "IconGold", topRight, {-190, -50}, {56, 56}, "icon/Icon_COIN");
-  hud.textGold = engine::Ref<engine::Text>(&Label(rt, canvasObject, "TextGold", topRight, {-96, -50}, {130, 50}, 34, engine::Color::Hex(0xffd166)));
-  Picture(rt, canvasObject, "IconPoison", topLeft, {46, -110}, {40, 40}, "icon/Icon_POISON");
-  hud.textPoison = engine::Ref<engine::Text>(&Label(rt, canvasObject, "TextPoison", topLeft, {120, -110}, {100, 40}, 26, engine::Color::Hex(0x9be27a)));
-  Picture(rt, canvasObject, "IconCrystal", topRight, {-170, -110}, {40, 40}, "icon/Icon_CRYSTAL");
-  hud.textCrystal = engine::Ref<engine::Text>(&Label(rt, canvasObject, "TextCrystal", topRight, {-96, -110}, {100, 40}, 26, engine::Color::Hex(0x9fd3ff)));
+  BattleHud::Build(rt, o, canvasObject);
 
-  Picture(rt, canvasObject, "BottomPlate", bottom, {0, 110}, {704, 204}, "").color = engine::Color::Hex(0x2a2f3d);
-  auto& bottomBar = Picture(rt, canvasObject, "BottomBar", bottom, {0, 110}, {720, 220}, "ui/Panel_Dark");
-  bottomBar.type = engine::ImageType::Sliced;
-  bottomBar.color = engine::Color(1, 1, 1, 0.97f);
-  gp.percentHp = engine::Ref<engine::Image>(&Bar(rt, canvasObject, "PercentHp", bottom, {0, 186}, {520, 38}, "ui/Bar_Fill_Health"));
-  gp.textHp = engine::Ref<engine::Text>(&Label(rt, canvasObject, "TextHp", bottom, {0, 186}, {520, 38}, 26, engine::Color::White()));
-  const char* icons[3] = {"ui/Stat_Attack", "ui/Stat_Extra", "ui/Stat_Health"};
-  engine::Ref<engine::Text>* stats[3] = {&gp.attackStats, &gp.speedStats, &gp.hpStats};
-  for (int i = 0; i < 3; ++i) {
-    const float x = -220.0f + 220.0f * static_cast<float>(i);
-    Picture(rt, canvasObject, "StatIcon", bottom, {x - 60, 110}, {60, 60}, icons[i]);
-    *stats[i] = engine::Ref<engine::Text>(&Label(rt, canvasObject, "StatText", bottom, {x + 30, 110}, {130, 50}, 30, engine::Color::White()));
+  // The death mark, the reward icon and the upgrade flash.
+  if (auto* mark = hud.meat.Get()) Sprite(mark->gameObject(), "fx/Splat", 0.5f, kLayerGround, 5);
+  if (auto* icon = hud.rg.Get()) {
+    if (auto* s = icon->icon.Get()) {
+      s->size = {0, 0.36f};
+      s->sortingLayer = kLayerTexts;
+    }
+    if (auto* t = icon->label.Get()) {
+      t->height = 0.3f;
+      t->color = engine::Color::White();
+      t->sortingLayer = kLayerTexts;
+    }
   }
-  hud.textTimeScale = engine::Ref<engine::Text>(&Label(rt, canvasObject, "TextTimeScale", bottom, {0, 40}, {200, 50}, 32, engine::Color::Hex(0xffd166)));
-
-  // The pause and game-over panels, opened and closed with the back key.
-  auto panel = [&](const char* name, const char* title, const char* hint) -> engine::GameObject& {
-    auto& root = rt.CreateObject(name, &canvasObject);
-    root.AddComponent<engine::RectTransform>().Stretch();
-    root.AddComponent<engine::Image>().color = engine::Color(0, 0, 0, 0.55f);
-    auto& frame = Picture(rt, root, "Frame", {0.5f, 0.5f}, {0, 0}, {560, 300}, "ui/Panel");
-    frame.type = engine::ImageType::Sliced;
-    Label(rt, root, "Title", {0.5f, 0.5f}, {0, 60}, {520, 80}, 56, engine::Color::Hex(0x3b2f4a)).text = BattleView::Translate(title);
-    Label(rt, root, "Hint", {0.5f, 0.5f}, {0, -50}, {520, 60}, 30, engine::Color::Hex(0x5a4d6b)).text = BattleView::Translate(hint);
-    root.SetActive(false);
-    return root;
-  };
-  auto& lose = panel("UILose", "GameOver", "PressBackHome");
-  auto& setting = panel("UISetting", "Paused", "PressBackResume");
-  hud.uiLose = lose.ref();
-  hud.uiSetting = setting.ref();
-  if (auto* back = hud.gameObject().GetComponent<BDGame>()) back->listPopup = {lose.ref(), lose.ref(), setting.ref()};
+  if (auto* fx = hud.fxHealing.Get()) {
+    auto& p = Burst(*fx, engine::Color::Hex(0xb6ec72), engine::Color::Hex(0xfff0a0), 24, 2.2f);
+    p.playOnShow = false;
+  }
 }
 
 }  // namespace idlefort

@@ -1,5 +1,6 @@
 #include "battle/BattleSimulator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "battle/BulletBase.h"
 #include "battle/EnemyBase.h"
 #include "battle/GamePlay.h"
+#include "battle/ItemStatsController.h"
 #include "battle/UIGamePlay.h"
 #include "core/EnumNames.h"
 #include "game/GameManager.h"
@@ -28,6 +30,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/ui/Button.h"
 
 namespace fs = std::filesystem;
 
@@ -132,7 +135,90 @@ int CountShots(const engine::GameObject* container) {
   return n;
 }
 
+// The simulated player: every quarter second of game time it looks at the rows and buys what its policy
+// picks, through the rows' own buttons (the panel's tab first, then the row's buy button), as a tap
+// would.
+class Buyer {
+public:
+  explicit Buyer(BuyPolicy policy) : policy_(policy) {}
+
+  // Buys while the policy finds something to pay for now; returns the levels bought.
+  int Buy(UIGamePlay& hud) {
+    int bought = 0;
+    for (int guard = 0; guard < kMaxPerLook; ++guard) {
+      ItemStatsController* row = Pick(hud);
+      if (!row || row->coin > static_cast<float>(hud.sliver)) break;
+      engine::Button* button = row->btn.Get();
+      if (!button) break;
+      hud.BtnGetStats(static_cast<int>(row->_data.table));
+      const int before = hud.sliver;
+      button->Press();
+      if (hud.sliver == before && row->coin > 0) break;  // the button refused
+      ++bought;
+      turn_ = 1 - turn_;
+    }
+    return bought;
+  }
+
+  static constexpr double kLookSeconds = 0.25;
+
+private:
+  static constexpr int kMaxPerLook = 20;
+
+  ItemStatsController* Cheapest(UIGamePlay& hud, std::initializer_list<ETable> panels) const {
+    ItemStatsController* best = nullptr;
+    for (auto& ref : hud.listButton) {
+      ItemStatsController* row = ref.Get();
+      if (!row || row->IsCapped()) continue;
+      if (std::find(panels.begin(), panels.end(), row->_data.table) == panels.end()) continue;
+      if (!best || row->coin < best->coin) best = row;
+    }
+    return best;
+  }
+  ItemStatsController* Find(UIGamePlay& hud, GameStats stat) const {
+    for (auto& ref : hud.listButton) {
+      if (ItemStatsController* row = ref.Get(); row && row->_data.type == stat && !row->IsCapped()) return row;
+    }
+    return nullptr;
+  }
+
+  ItemStatsController* Pick(UIGamePlay& hud) {
+    switch (policy_) {
+      case BuyPolicy::None: return nullptr;
+      case BuyPolicy::Cheapest:
+        return Cheapest(hud, {ETable::Attack_Panel, ETable::Hp_Panel, ETable::Gold_Panel, ETable::Sp_Panel});
+      case BuyPolicy::AttackFirst: {
+        for (GameStats s : {GameStats::Attack, GameStats::Attack_Speed}) {
+          if (ItemStatsController* row = Find(hud, s); row && row->coin <= static_cast<float>(hud.sliver)) return row;
+        }
+        if (ItemStatsController* row = Cheapest(hud, {ETable::Attack_Panel}); row && row->coin <= static_cast<float>(hud.sliver)) return row;
+        return Cheapest(hud, {ETable::Hp_Panel, ETable::Gold_Panel, ETable::Sp_Panel});
+      }
+      case BuyPolicy::Balanced: {
+        const ETable panel = turn_ == 0 ? ETable::Attack_Panel : ETable::Hp_Panel;
+        if (ItemStatsController* row = Cheapest(hud, {panel})) return row;
+        turn_ = 1 - turn_;  // every row of that panel is at its cap
+        return Cheapest(hud, {turn_ == 0 ? ETable::Attack_Panel : ETable::Hp_Panel});
+      }
+    }
+    return nullptr;
+  }
+
+  BuyPolicy policy_;
+  int turn_ = 0;
+};
+
 }  // namespace
+
+const char* BuyPolicyName(BuyPolicy p) {
+  switch (p) {
+    case BuyPolicy::None: return "none";
+    case BuyPolicy::Cheapest: return "cheapest";
+    case BuyPolicy::AttackFirst: return "attack-first";
+    case BuyPolicy::Balanced: return "balanced";
+  }
+  return "?";
+}
 
 std::string SimResult::ToJson() const {
   nlohmann::ordered_json j;
@@ -142,6 +228,8 @@ std::string SimResult::ToJson() const {
   j["kills"] = kills;
   j["bosses"] = bosses;
   j["brains"] = brains;
+  j["buy"] = BuyPolicyName(buy);
+  j["bought"] = bought;
   j["gold"] = gold;
   j["game_seconds"] = std::round(gameSeconds * 1000) / 1000;
   j["wall_seconds"] = std::round(wallSeconds * 1000) / 1000;
@@ -235,24 +323,37 @@ std::optional<SimResult> RunSimulation(const SimOptions& o, std::string& error) 
       hud->SetTimeScaleGame();
     }
     const int brainsAtStart = hud->sliver;
+    int spent = 0;
+    Buyer buyer(o.buy);
+    double nextLook = 0;
+    result.buy = o.buy;
     int lastWave = gp->indexWave;
-    while (rt.clock().time() < o.seconds && !hud->isGameOver) {
+    // A simulated player watches no video: the first fall (the revival offer) ends the battle.
+    auto fallen = [hud] { return hud->isGameOver || hud->numberRevival > 0; };
+    while (rt.clock().time() < o.seconds && !fallen()) {
       rt.Step(engine::Clock::kFrameSeconds);
+      if (rt.clock().time() >= nextLook && !fallen()) {
+        nextLook = rt.clock().time() + Buyer::kLookSeconds;
+        const int before = hud->sliver;
+        const int n = buyer.Buy(*hud);
+        result.bought += n;
+        spent += before - hud->sliver;
+      }
       const int live = static_cast<int>(gp->liveEnemies());
       result.peakEnemies = std::max(result.peakEnemies, live);
       result.peakShots = std::max(result.peakShots, CountShots(container));
-      if (gp->indexWave != lastWave && !hud->isGameOver) {
+      if (gp->indexWave != lastWave && !fallen()) {
         lastWave = gp->indexWave;
         result.rows.push_back({gp->indexWave, rt.clock().time(), gp->enemyKill, gp->hpFortress, live});
       }
     }
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     result.gameSeconds = rt.clock().time();
-    result.fell = hud->isGameOver;
+    result.fell = fallen();
     result.waves = gp->bestIndex + 1;
     result.kills = gp->enemyKill;
     result.bosses = gp->bossKill;
-    result.brains = hud->sliver - brainsAtStart;
+    result.brains = hud->sliver + spent - brainsAtStart;
     result.gold = profile.GetGold() - goldAtStart;
     rt.tweens().KillAll();
   }
@@ -311,6 +412,20 @@ bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& out, st
         const std::string* v = value();
         if (!v) return false;
         out.csv = *v;
+      } else if (a == "--buy") {
+        const std::string* v = value();
+        if (!v) return false;
+        bool known = false;
+        for (BuyPolicy p : {BuyPolicy::None, BuyPolicy::Cheapest, BuyPolicy::AttackFirst, BuyPolicy::Balanced}) {
+          if (*v == BuyPolicyName(p)) {
+            out.buy = p;
+            known = true;
+          }
+        }
+        if (!known) {
+          error = "sim: --buy takes none, cheapest, attack-first or balanced, not '" + *v + "'";
+          return false;
+        }
       } else if (a == "--data-dir") {
         const std::string* v = value();
         if (!v) return false;
@@ -332,7 +447,8 @@ int SimMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   std::string error;
   if (!ParseSimArguments(args, options, error)) {
     err << "idlefort: " << error << "\nusage: idlefort sim --zone Z [--seconds T] [--speed X] [--seed S] "
-                                    "[--profile FILE] [--csv FILE] [--data-dir DIR]\n";
+                                    "[--profile FILE] [--csv FILE] [--data-dir DIR]\n"
+                                    "                    [--buy none|cheapest|attack-first|balanced]\n";
     return 2;
   }
   auto result = RunSimulation(options, error);

@@ -11,6 +11,12 @@
 
 namespace idlefort {
 
+// How the simulated player spends the battle's brains: never; always the cheapest row it can pay;
+// attack rows first (Attack, then Attack_Speed, then the attack panel's cheapest); or the cheapest row of
+// the attack and the health panels by turns, saving up for the panel whose turn it is.
+enum class BuyPolicy { None, Cheapest, AttackFirst, Balanced };
+const char* BuyPolicyName(BuyPolicy p);
+
 struct SimOptions {
   int zone = 1;                 // zone number, 1-9
   double seconds = 1800;        // game seconds at most
@@ -19,6 +25,7 @@ struct SimOptions {
   std::string profile;          // a store file, or a JSON of levels (see ReadProfileJson)
   std::string csv;              // one row per wave, when set
   std::string dataDir;          // keep the store here (left behind); default: a temporary folder
+  BuyPolicy buy = BuyPolicy::Balanced;
 };
 
 struct SimWaveRow {
@@ -35,7 +42,9 @@ struct SimResult {
   int waves = 0;  // the wave reached (1-based)
   int kills = 0;
   int bosses = 0;
-  int brains = 0;
+  int brains = 0;   // brains earned (kills and bonuses), bought levels not subtracted
+  int bought = 0;   // stat levels bought
+  BuyPolicy buy = BuyPolicy::Balanced;
   int gold = 0;
   double gameSeconds = 0;
   double wallSeconds = 0;

@@ -57,6 +57,9 @@ struct PoolKeys {
   static constexpr std::string_view TextMagenta = "TextMagenta";
   static constexpr std::string_view TextWhite = "TextWhite";
   static constexpr std::string_view TextBlue = "TextBlue";
+  // The HUD's death mark and reward icon.
+  static constexpr std::string_view Meat = "Meat";
+  static constexpr std::string_view RewardIcon = "RewardIcon";
 
   // An enemy template's key: its kind's name.
   static constexpr std::string_view Enemy(PrefabGame kind) { return ToName(kind); }

@@ -1,9 +1,11 @@
 #pragma once
-// Designer numbers of the battle HUD (the purse, the speed control, pauses and floating texts) and of
-// the battle's back key, in one block. Chances are whole-number draws from 0 to 99 below the value;
-// seconds are game seconds unless named real.
+// Designer numbers of the battle HUD (the purse, the speed control, pauses, rewards, floating texts and
+// the stat rows) and of the battle's back key, in one block. Chances are whole-number draws from 0 to
+// 99 below the value; seconds are game seconds unless named real.
 #include <array>
 #include <cstddef>
+
+#include "engine/core/Math.h"
 
 namespace idlefort {
 
@@ -15,6 +17,8 @@ struct HudConst {
   static constexpr int kBrainBonusEvery = 100;     // brains from kills: the lab's bonus on each multiple
   static constexpr int kWavesPerExtraBrain = 10;   // every kill pays one brain more per this many waves
   static constexpr int kWavePoisonMin = 1, kWavePoisonMax = 2;  // poison per cleared wave, drawn
+  static constexpr double kRewardIconDelay = 0.3;  // gold and stone icons follow the brains icon
+  static constexpr double kDeathMarkSeconds = 2.75;
 
   // Game speed: steps of kSpeedStep from kMinSpeed to the lab's Game_Speed. Up to kFullSpeedUpTo a step
   // is the time scale itself; above it each step adds only kSpeedGainAbove of its size.
@@ -22,13 +26,35 @@ struct HudConst {
   static constexpr float kSpeedStep = 0.5f;
   static constexpr double kFullSpeedUpTo = 2;
   static constexpr double kSpeedGainAbove = 0.4;
+  static constexpr float kSpeedBonusSteps = 1;  // the video's bonus raises the highest step by this
 
-  // Pauses.
-  static constexpr float kBossRewardSeconds = 10;  // the boss reward's countdown
+  // Pauses: the time scale a pop-up holds the battle at, and the tutorial's near-stop.
+  static constexpr double kPopupScale = 0;
+  static constexpr double kTutorialScale = 0.0000001;
+
+  // Boss reward: the countdown, and the paced steps of its video reward (real seconds of the fly-in).
+  static constexpr float kBossRewardSeconds = 10;
+  static constexpr double kBossRewardFlySeconds = 1, kBossRewardCoinSeconds = 1;
   static constexpr double kFallRearmSeconds = 5;   // a second fall is handled only after this long
 
-  // Leaving: the zone index set on the way home.
+  // The reward carrier: sent after a drawn number of cleared waves; its kind alternates 1, 2.
+  static constexpr int kCarrierWavesMin = 5, kCarrierWavesMax = 6;
+  // The free-crystal video button: shown after a drawn number of cleared waves; pays kFreeCrystals.
+  static constexpr int kFreeVideoWavesMin = 3, kFreeVideoWavesMax = 7;
+  static constexpr int kFreeCrystals = 7;
+  // A tapped carrier's reward: chests, crystals, or brains per cleared wave; the video doubles it.
+  static constexpr int kCarrierChests = 1, kCarrierCrystals = 3, kCarrierBrainsPerWave = 10;
+
+  // Upgrade rows: a row's video button shows only after this many cleared waves.
+  static constexpr int kVideoRowAfterWaves = 4;
+  // Hold-to-buy, real seconds: the wait before the first repeat, then between repeats.
+  static constexpr double kHoldFirstSeconds = 0.5, kHoldRepeatSeconds = 0.1;
+  static constexpr float kHoldScale = 1.15f;
+  static constexpr int kHoldVibrateMs = 10;
+
+  // Leaving: the zone index set on the way home; the paced waits of LoadHome (game seconds at scale 1).
   static constexpr int kZoneOnLeaving = 1;
+  static constexpr double kHomeCoinSeconds = 0.75, kHomeAfterGoldSeconds = 1.25, kHomeSeconds = 0.5;
 
   // Floating texts (world units): damage numbers rise kTextRise above the enemy and live
   // kDamageTextSeconds; notices wait kNoticeDelaySeconds, then shrink away in kNoticeShrinkSeconds
@@ -39,13 +65,10 @@ struct HudConst {
   static constexpr float kTargetTextRise = 0.4f;
   static constexpr double kNoticeDelaySeconds = 2;
   static constexpr double kNoticeShrinkSeconds = 0.25;
-  // Notices stack on kNoticeAnchors anchors in the upper part of the field: x from kNoticeLeft in steps
-  // of kNoticeStepX, y from kNoticeBottom in kNoticeRows rows of kNoticeStepY.
+  // Notices sit on kNoticeAnchors anchors; a free one is looked for in at most kNoticeDraws draws.
   static constexpr int kNoticeAnchors = 10;
+  static constexpr int kNoticeDraws = 21;
   static constexpr float kNoticeScale = 1.65f;
-  static constexpr float kNoticeLeft = -2.0f, kNoticeStepX = 0.45f;
-  static constexpr float kNoticeBottom = 3.2f, kNoticeStepY = 0.25f;
-  static constexpr int kNoticeRows = 3;
 
   // The back key's panels, by their place in BDGame::listPopup: the two game-end panels, then the
   // settings panel.

@@ -1,4 +1,5 @@
-// The battle's back key: settings open and close; after the battle ends it goes home.
+// The battle's back key: settings open and close over whatever else is open; after the battle ends it
+// goes home.
 #include "battle/BattleFixture.h"
 
 #include "battle/BDGame.h"
@@ -14,25 +15,24 @@ TEST_F(BattleTest, BackKeyPausesResumesAndLeavesAfterTheEnd) {
   rt->Step();
   auto* back = hud->gameObject().GetComponent<BDGame>();
   ASSERT_NE(back, nullptr);
-  auto& settings = rt->CreateObject("Settings");
-  settings.SetActive(false);
-  auto& lose = rt->CreateObject("Lose");
-  lose.SetActive(false);
-  hud->uiSetting = settings.ref();
-  hud->uiLose = lose.ref();
-  back->listPopup = {lose.ref(), lose.ref(), settings.ref()};
+  engine::GameObject* settings = hud->uiSetting.Get();
+  engine::GameObject* lose = hud->uiLose.Get();
+  ASSERT_TRUE(settings && lose);
 
   engine::Input::InjectBack();
   rt->Step();
-  EXPECT_TRUE(settings.activeSelf());
+  EXPECT_TRUE(settings->activeSelf());
   EXPECT_DOUBLE_EQ(rt->timeScale(), 0);
   back->OnBackKey();
-  EXPECT_FALSE(settings.activeSelf());
+  EXPECT_FALSE(settings->activeSelf());
   EXPECT_DOUBLE_EQ(rt->timeScale(), 1);
 
-  gp->UpdateHealth(1e9f);  // the fortress falls: the battle ends
+  hud->goldEndGame = 5;  // some kill gold: leaving shows the game-over panel first
+  gp->UpdateHealth(1e9f);  // the fortress falls: the revival offer
+  ASSERT_TRUE(hud->uiRevival->activeSelf());
+  hud->BtnLoadLobbySetting();  // the offer's "no thanks"
   EXPECT_TRUE(hud->isGameOver);
-  EXPECT_TRUE(lose.activeSelf());
+  EXPECT_TRUE(lose->activeSelf());
   back->OnBackKey();
   EXPECT_TRUE(rt->scenes().loadPending());  // home (a new battle until the lobby exists)
   rt->Step();

@@ -152,7 +152,7 @@ TEST_F(CombatTest, PoisonTickToHalfAPointFallsAStrikeToHalfAPointDoesNot) {
   EXPECT_FALSE(gp->isGameOver);
   gp->hpFortress = 1.5f;
   gp->HealthEnemyToxic(10);  // ticks of 1: the first leaves 0.5, which counts as fallen
-  EXPECT_TRUE(hud->isGameOver);
+  EXPECT_EQ(hud->numberRevival, 1);  // the fall is handled: the revival offer
 }
 
 TEST_F(CombatTest, HealthUpgradeRefillsOnlyAFullFortress) {
@@ -182,9 +182,9 @@ TEST_F(CombatTest, FallBeforeTheWeaponsAreArmedStillEndsTheBattle) {
   hud->isShowPopup = false;  // the fall handler is disarmed (a fall moments ago)
   EXPECT_EQ(gp->UpdateHealth(1000), 0);
   EXPECT_TRUE(gp->isGameOver);
-  EXPECT_FALSE(hud->isGameOver);  // the fall had no follow-up
-  Seconds(0.6);                   // arming finds the fortress down
-  EXPECT_TRUE(hud->isGameOver);
+  EXPECT_EQ(hud->numberRevival, 0);  // the fall had no follow-up
+  Seconds(0.6);                      // arming finds the fortress down
+  EXPECT_EQ(hud->numberRevival, 1);
 }
 
 }  // namespace

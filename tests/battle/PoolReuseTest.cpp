@@ -13,6 +13,7 @@
 #include "battle/BulletBase.h"
 #include "battle/EnemyVariants.h"
 #include "battle/FrozenBomb.h"
+#include "battle/RewardGame.h"
 #include "battle/SateLlite.h"
 #include "battle/SetSpineEnemy.h"
 #include "battle/TextDamage.h"
@@ -121,6 +122,7 @@ class PoolReuseTest : public BattleTest {
 protected:
   PoolReuseTest() {
     SetStat(GameStats::Attack_Speed, 0);  // the fortress holds its fire
+    SetStat(GameStats::Health, 1e7f);     // and stands: a fall would pause the battle behind its offer
     for (int r = 0; r < 50; ++r) WaveRow(1, r)["waveTime"] = 1000;
   }
 
@@ -373,6 +375,24 @@ const std::map<std::type_index, PoolReuseTest::Kind>& PoolReuseTest::Kinds() {
           t.Seconds(1.1);  // the jump ends in the pool
         },
         [](State&, const PoolObject&) {}, nullptr}},
+      {typeid(PoolObject),  // the HUD's death mark
+       {[](T& t, PoolObject& p) {
+          p.transform().SetPosition({1, 2, 0});
+          p.transform().SetLocalEulerAngles({0, 0, 135});
+          t.gm->Pooler().Despawn(p);
+        },
+        [](State&, const PoolObject&) {}, nullptr}},
+      {typeid(RewardGame),
+       {[](T& t, PoolObject& p) {
+          static_cast<RewardGame&>(p).Init(static_cast<int>(TypeItem::STONE), 42);
+          t.gm->Pooler().Despawn(p);
+        },
+        [](State& s, const PoolObject& p) {
+          const auto& r = As<RewardGame>(p);
+          s["kind"] = Text(r.kind) + " " + Text(r.value);
+          s["icon"] = r.icon ? r.icon->sprite : "";
+        },
+        nullptr}},
   };
   return kinds;
 }
@@ -388,8 +408,9 @@ TEST_F(PoolReuseTest, EveryPooledTemplateComesBackLikeANewCopy) {
     if (!root->isTemplate()) continue;
     if (auto* p = root->GetComponent<PoolObject>()) templates.push_back(p);
   }
-  // 9 enemy kinds, the archers' shot, 3 tiers of 11 tower shots, 3 bombs, the satellite, 6 texts.
-  ASSERT_EQ(templates.size(), 53u);
+  // 9 enemy kinds, the archers' shot, 3 tiers of 11 tower shots, 3 bombs, the satellite, 6 texts, the
+  // death mark and the reward icon.
+  ASSERT_EQ(templates.size(), 55u);
 
   for (PoolObject* tpl : templates) {
     const std::string key = tpl->poolingKey;

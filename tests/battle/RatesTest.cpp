@@ -141,13 +141,13 @@ TEST_F(RatesTest, TheSameBattleAtAHigherSpeedGivesTheSameKillsAndWavesPerGameSec
     SetSpeed(speed);
     Outcome o{0, 0, gp->hpFortressMax, false};
     const double end = rt->clock().time() + kSeconds;
-    while (rt->clock().time() < end - 1e-9 && !hud->isGameOver) {
+    while (rt->clock().time() < end - 1e-9 && !hud->isGameOver && hud->numberRevival == 0) {
       rt->Step(kFrame);
       o.lowestHealth = std::min(o.lowestHealth, gp->hpFortress);
     }
     o.kills = gp->enemyKill;
     o.waves = gp->indexWave;
-    o.fell = hud->isGameOver;
+    o.fell = hud->isGameOver || hud->numberRevival > 0;
     return o;
   };
   const Outcome base = play(1);
