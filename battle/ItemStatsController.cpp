@@ -11,6 +11,7 @@
 #include "data/BattleStats.h"
 #include "data/GameProfile.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Vibration.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

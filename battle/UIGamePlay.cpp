@@ -12,6 +12,7 @@
 #include "battle/TextDamage.h"
 #include "core/AnimFly.h"
 #include "core/Const.h"
+#include "core/EnumNames.h"
 #include "core/KSHelper.h"
 #include "core/PoolerController.h"
 #include "data/DataSystem.h"
@@ -152,6 +153,10 @@ void UIGamePlay::SetupPanels() {
     if (!list) continue;
     engine::GameObject& copy = runtime().Clone(*tpl, list);
     copy.SetActive(true);
+    // Named by their stat, so a script or a tutorial can find a row and its buy button.
+    const std::string statName(ToName(stat));
+    copy.SetName("Row_" + statName);
+    if (engine::GameObject* buy = copy.FindChild("BtnBuy")) buy->SetName("BtnBuy_" + statName);
     auto* rowView = copy.GetComponent<ItemStatsController>();
     if (!rowView) continue;
     rowView->Init(row, dis, gp->Raw(stat), index, gp->Stats().RowTowerBonus(stat));
@@ -594,11 +599,12 @@ void UIGamePlay::WatchAdsToUpgrade() {
 
 void UIGamePlay::UseTicketAds() {
   if (Tickets() <= 0) return;
-  Store().SetInt(Const::TICKET_ADS, Tickets() - 1);
-  ShowBalances();
   const size_t i = static_cast<size_t>(indexTargetWatchAdsToUpgrade);
-  if (i < listButton.size()) {
-    if (ItemStatsController* row = listButton[i].Get()) row->UpgradeLevelTicket();
+  ItemStatsController* row = i < listButton.size() ? listButton[i].Get() : nullptr;
+  if (row && !row->IsCapped()) {  // a ticket is spent only on a level it buys
+    Store().SetInt(Const::TICKET_ADS, Tickets() - 1);
+    ShowBalances();
+    row->UpgradeLevelTicket();
   }
   Show(popupWatchVideoAdsToUpgrade, false);
   Resume(PauseHolder::UpgradeOffer);
