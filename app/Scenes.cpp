@@ -44,6 +44,7 @@ void RegisterScreens() {
     return true;
   });
   RegisterLobbyScreens();
+  BattleScene::RegisterScreens();
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {

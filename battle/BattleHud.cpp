@@ -98,9 +98,9 @@ Popup MakePopup(engine::Runtime& rt, GameObject& canvas, const char* name, const
   ui::AddImage(root, "").color = Color(0, 0, 0, 0.6f);
   GameObject& frame = El(root, "Frame", kCentre, {0, 0}, {620, height});
   ui::AddImage(frame, "ui/Panel", engine::ImageType::Sliced);
-  Lbl(frame, "Title", BattleView::Translate(title), kTop, {0, -56}, {560, 70}, 44, kInk);
+  Lbl(frame, "Title", BattleView::Translate(title), kTop, {0, -56}, {580, 70}, 40, kInk);
   if (!body.empty()) {
-    Lbl(frame, "Body", body, kTop, {0, -150}, {540, 110}, 28, kInkSoft, engine::TextAnchor::MiddleCenter, true);
+    Lbl(frame, "Body", body, kTop, {0, -150}, {470, 110}, 28, kInkSoft, engine::TextAnchor::MiddleCenter, true).bold = false;
   }
   root.SetActive(false);
   p.root = &root;
@@ -246,8 +246,11 @@ void BattleHud::Build(engine::Runtime& rt, BattleObjects& o, GameObject& canvas)
     hud.iconTimeIncrease = Lbl(up.gameObject(), "Plus", "+", kCentre, {0, 2}, {60, 60}, 40, Color::White()).gameObject().ref();
     hud.SpeedBonus = Pic(up.gameObject(), "SpeedBonus", "ui/Icon_Video", kCentre, {0, 0}, {46, 46}).gameObject().ref();
     GameObject& running = El(up.gameObject(), "SpeedBonusDeActive", kCentre, {0, 0}, {64, 64});
-    Pic(running, "Icon", "ui/Icon_Speed", kCentre, {0, 8}, {34, 34});
-    hud.textTimeBonusSpeed = engine::Ref<engine::Text>(&Lbl(running, "Time", "", kCentre, {0, -18}, {90, 24}, 18, kGold));
+    Pic(running, "Icon", "ui/Icon_Speed", kCentre, {0, 0}, {40, 40});
+    // The bonus's remaining time, on a tag under the control.
+    GameObject& tag = El(running, "TimeTag", kCentre, {0, -54}, {96, 30});
+    ui::AddImage(tag, "ui/Panel_Dark", engine::ImageType::Sliced).raycastTarget = false;
+    hud.textTimeBonusSpeed = engine::Ref<engine::Text>(&Lbl(tag, "Time", "", kCentre, {0, 0}, {90, 26}, 20, kGold));
     hud.SpeedBonusDeActive = running.ref();
   }
   // The free-crystal video, in reach of the left thumb.
@@ -310,8 +313,9 @@ void BattleHud::Build(engine::Runtime& rt, BattleObjects& o, GameObject& canvas)
     GameObject& focus = El(tabObject, "Focus", kCentre, {0, 0}, {174, kTabHeight});
     ui::AddImage(focus, "ui/Button_Yellow", engine::ImageType::Sliced).raycastTarget = false;
     focus.SetActive(i == 0);
-    Pic(tabObject, "Icon", tabIcons[i], kLeft, {30, 0}, {40, 40});
-    Lbl(tabObject, "Name", BattleView::Translate(tabKeys[i]), kLeft, {106, 0}, {116, 40}, 22, kInk);
+    // The icon over the name, so a long name has the whole tab's width.
+    Pic(tabObject, "Icon", tabIcons[i], kCentre, {0, 15}, {34, 34});
+    Lbl(tabObject, "Name", BattleView::Translate(tabKeys[i]), kCentre, {0, -17}, {164, 28}, 21, kInk);
     hud.btnPenal[static_cast<size_t>(i)] = tabObject.ref();
 
     GameObject& scrollObject = ui::CreateScrollView(statsPanel, ("Panel" + std::to_string(i)).c_str(), 8);

@@ -20,6 +20,7 @@
 #include "battle/Trap.h"
 #include "battle/UIGamePlay.h"
 #include "game/GameManager.h"
+#include "game/ScreenDirectory.h"
 #include "core/KSConst.h"
 #include "core/PoolerController.h"
 #include "engine/core/GameObject.h"
@@ -306,6 +307,26 @@ BattleObjects BattleScene::Build(engine::Runtime& rt) {
 
   Decorate(rt, out);
   return out;
+}
+
+void BattleScene::RegisterScreens() {
+  ScreenDirectory::Register("settings-battle", [](engine::Runtime&, std::string& error) {
+    UIGamePlay* hud = UIGamePlay::Instance();
+    if (!hud) return error = "the battle's settings open only in a battle", false;
+    hud->ShowSetting();
+    return true;
+  });
+  ScreenDirectory::Register("revival", [](engine::Runtime&, std::string& error) {
+    UIGamePlay* hud = UIGamePlay::Instance();
+    GamePlay* gp = GamePlay::Instance();
+    if (!hud || !gp) return error = "the revival offer opens only in a battle", false;
+    if (hud->isGameOver) return error = "the battle is over", false;
+    gp->hpFortress = 0;
+    gp->isGameOver = true;
+    hud->isShowPopup = true;
+    hud->ShowPopup();
+    return true;
+  });
 }
 
 }  // namespace idlefort

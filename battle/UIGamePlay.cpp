@@ -396,7 +396,9 @@ void UIGamePlay::RewardIcon(int kind, int value, engine::Vec3 position, double d
   RewardGame* icon = GameManager::Instance()->Pooler().Spawn(*tpl);
   icon->transform().SetLocalScale(HudConst::kTextScale);
   icon->gameObject().SetActive(true);
-  icon->transform().SetPosition(position);
+  // Gold and stones stack under the brains they came with.
+  const float below = kind == static_cast<int>(TypeItem::COIN) ? 0.3f : kind == static_cast<int>(TypeItem::STONE) ? 0.6f : 0;
+  icon->transform().SetPosition(position - engine::Vec3{0, below, 0});
   icon->Init(kind, value);
   HideTextLater(*icon, HudConst::kDamageTextSeconds);
 }
