@@ -828,7 +828,7 @@ void UIGamePlay::BtnLoadLobby() {
   leaving_ = true;
   SaveProgress();
   if (GameManager* gm = GameManager::Instance()) gm->Zone = HudConst::kZoneOnLeaving;
-  // Until the lobby exists its way home starts a new battle.
+  // Home: the lobby, or a new battle where no lobby is registered (a battle started on its own).
   SceneLoadingManager::LeaveScene(SceneLoadingManager::StartScene(), {.killTweens = true, .resetTimeScale = true});
 }
 

@@ -34,7 +34,7 @@ TEST_F(BattleTest, BackKeyPausesResumesAndLeavesAfterTheEnd) {
   EXPECT_TRUE(hud->isGameOver);
   EXPECT_TRUE(lose->activeSelf());
   back->OnBackKey();
-  EXPECT_TRUE(rt->scenes().loadPending());  // home (a new battle until the lobby exists)
+  EXPECT_TRUE(rt->scenes().loadPending());  // home (here, with no lobby registered, a new battle)
   rt->Step();
   ASSERT_NE(UIGamePlay::Instance(), nullptr);
   EXPECT_FALSE(UIGamePlay::Instance()->isGameOver);
