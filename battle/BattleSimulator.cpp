@@ -214,7 +214,7 @@ std::optional<SimResult> RunSimulation(const SimOptions& o, std::string& error) 
     // The tutorial would pause the first battle; a simulated player has seen it.
     profile.SetTutInGame(1);
     if (o.speed) profile.SetTimeScale(*o.speed);
-    else profile.SetTimeScale(1000);  // lowered to the lab's highest step when the HUD starts
+    else profile.SetTimeScale(GameProfile::kMaxTimeScale);  // lowered to the lab's highest step by the HUD
 
     rt.scenes().LoadNow(BattleScene::kBuildIndex);
     GamePlay* gp = GamePlay::Instance();

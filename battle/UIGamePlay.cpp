@@ -143,9 +143,7 @@ void UIGamePlay::UpdateAsset(int tempSliver, float tempGold, engine::Vec3 positi
     Profile().AddGold(whole);
   }
   if (rng.Range(0, 100) < HudConst::kStoneChance) {
-    engine::PrefStore& store = GameManager::Instance()->Store();
-    store.SetInt(Const::STONE, store.GetInt(Const::STONE, 0) + 1);
-    stoneValue = store.GetInt(Const::STONE, 0);
+    stoneValue = Profile().AddIntToName(Const::STONE, 1);
   }
   ShowBalances();
 }
