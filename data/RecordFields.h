@@ -16,8 +16,9 @@ inline std::string NumberText(int v) { return std::to_string(v); }
 inline std::string NumberText(float v) { return KSHelper::FloatToString(v); }
 
 template <class V>
-std::string RangeText(V lo, V hi) {
-  return "must be between " + NumberText(lo) + " and " + NumberText(hi);
+void OutOfRange(jsonio::FieldReader& r, std::string_view field, V v, V lo, V hi) {
+  r.Report(field, NumberText(v) + " is out of range (must be between " + NumberText(lo) + " and " + NumberText(hi) +
+                      ")");
 }
 
 // A float member, finite and within [lo, hi].
@@ -25,7 +26,7 @@ inline void FloatIn(jsonio::FieldReader& r, std::string_view name, float& out, f
   float v = out;
   r.Float(name, v);  // absent or of the wrong type (reported): v stays
   if (v == out) return;
-  if (!(v >= lo && v <= hi)) return r.Report(name, NumberText(v) + " is out of range (" + RangeText(lo, hi) + ")");
+  if (!(v >= lo && v <= hi)) return OutOfRange(r, name, v, lo, hi);
   out = v;
 }
 
@@ -34,7 +35,7 @@ inline void Int64In(jsonio::FieldReader& r, std::string_view name, int64_t& out,
   long long v = out;
   r.Int64(name, v);
   if (v == out) return;
-  if (v < lo || v > hi) return r.Report(name, NumberText(int64_t{v}) + " is out of range (" + RangeText(lo, hi) + ")");
+  if (v < lo || v > hi) return OutOfRange(r, name, int64_t{v}, lo, hi);
   out = v;
 }
 
@@ -59,7 +60,7 @@ void EnumMapIn(jsonio::FieldReader& r, std::string_view name, EnumMap<E, V>& out
       continue;
     }
     if (!(*converted >= lo && *converted <= hi)) {
-      r.Report(field, NumberText(*converted) + " is out of range (" + RangeText(lo, hi) + ")");
+      OutOfRange(r, field, *converted, lo, hi);
       continue;
     }
     out[*e] = *converted;
