@@ -1,16 +1,86 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+#include <type_traits>
 
 namespace idlefort::app {
 namespace {
 
+// The text of a number for messages: whole numbers without a fraction.
 template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
+std::string NumberText(T v) {
+  if constexpr (std::is_floating_point_v<T>) {
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+    return ec == std::errc() ? std::string(buffer, end) : std::to_string(v);
+  } else {
+    return std::to_string(v);
+  }
 }
+
+// Walks the words of one command line. Each Take* reads the value of the option just seen; on a bad or
+// missing value it sets `error` (once) and answers false.
+class Words {
+public:
+  Words(const std::vector<std::string>& args, std::string& error) : args_(args), error_(error) {}
+
+  bool Next() {
+    if (++at_ >= args_.size()) return false;
+    option_ = args_[at_];
+    return true;
+  }
+  const std::string& Option() const { return option_; }
+
+  bool TakeText(std::string& out) {
+    if (at_ + 1 >= args_.size()) return Fail(Option() + " needs a value");
+    out = args_[++at_];
+    return true;
+  }
+
+  // A number within [lo, hi]. `what` names the value in the message ("a wave number").
+  template <class T>
+  bool TakeNumber(T& out, T lo, T hi, std::string_view what) {
+    std::string text;
+    if (!TakeText(text)) return false;
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    bool ok = !text.empty() && ec == std::errc() && ptr == end;
+    if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(value);
+    if (!ok || value < lo || value > hi)
+      return Fail(Option() + " needs " + std::string(what) + " from " + NumberText(lo) + " to " + NumberText(hi) +
+                  ", not '" + text + "'");
+    out = value;
+    return true;
+  }
+
+  // A folder that may not exist yet, but must not be a file.
+  bool TakeFolder(std::string& out) {
+    if (!TakeText(out)) return false;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(out, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+      return Fail(Option() + " " + out + " is a file, not a folder");
+    return true;
+  }
+
+  bool Fail(std::string message) {
+    if (error_.empty()) error_ = std::move(message);
+    return false;
+  }
+
+private:
+  const std::vector<std::string>& args_;
+  std::string& error_;
+  size_t at_ = static_cast<size_t>(-1);
+  std::string option_;
+};
+
+constexpr uint64_t kMaxSeed = ~uint64_t{0};
 
 }  // namespace
 
@@ -45,20 +115,19 @@ std::string UsageText() {
          "  --version            show the version\n";
 }
 
+std::string SimUsageText() {
+  return "usage: idlefort sim --zone Z [--seconds T] [--speed X] [--seed S] [--profile FILE] [--csv FILE] "
+         "[--data-dir DIR]\n"
+         "                    [--buy none|cheapest|attack-first|balanced]\n";
+}
+
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;
   Options& o = r.options;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        r.error = a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string v;
+  Words w(args, r.error);
+  while (w.Next()) {
+    const std::string& a = w.Option();
+    bool ok = true;
     if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--version") {
@@ -66,59 +135,85 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--frames") {
-      if (!value(v)) return r;
-      if (!ParseNumber(v, o.frames) || o.frames < 0) {
-        r.error = "--frames needs a whole number of frames, not '" + v + "'";
-        return r;
-      }
+      ok = w.TakeNumber(o.frames, 0, OptionLimits::kMaxFrames, "a whole number of frames");
     } else if (a == "--scene") {
-      if (!value(v)) return r;
-      if (!ParseNumber(v, o.scene) || o.scene < 0) {
-        r.error = "--scene needs a scene build index, not '" + v + "'";
-        return r;
-      }
+      ok = w.TakeNumber(o.scene, 0, OptionLimits::kMaxScene, "a scene build index");
     } else if (a == "--seed") {
-      if (!value(v)) return r;
       uint64_t seed = 0;
-      if (!ParseNumber(v, seed)) {
-        r.error = "--seed needs a whole number, not '" + v + "'";
-        return r;
-      }
+      ok = w.TakeNumber(seed, uint64_t{0}, kMaxSeed, "a whole number");
       o.seed = seed;
     } else if (a == "--data-dir") {
-      if (!value(o.dataDir)) return r;
+      ok = w.TakeFolder(o.dataDir);
     } else if (a == "--screenshot") {
-      if (!value(o.screenshot)) return r;
+      ok = w.TakeText(o.screenshot);
     } else if (a == "--until-wave") {
-      if (!value(v)) return r;
-      if (!ParseNumber(v, o.untilWave) || o.untilWave < 1) {
-        r.error = "--until-wave needs a wave number from 1, not '" + v + "'";
-        return r;
-      }
+      ok = w.TakeNumber(o.untilWave, 1, OptionLimits::kMaxUntilWave, "a wave number");
     } else if (a == "--assets") {
-      if (!value(o.assetsDir)) return r;
+      ok = w.TakeText(o.assetsDir);
     } else if (a == "--play-script") {
-      if (!value(o.playScript)) return r;
+      ok = w.TakeText(o.playScript);
     } else if (a == "--screenshot-dir") {
-      if (!value(o.screenshotDir)) return r;
+      ok = w.TakeText(o.screenshotDir);
     } else if (a == "--open") {
-      if (!value(o.open)) return r;
+      ok = w.TakeText(o.open);
     } else if (a == "--services") {
-      if (!value(o.servicesFile)) return r;
+      ok = w.TakeText(o.servicesFile);
     } else if (a == "--no-ads-test") {
       o.noAdsTest = true;
     } else if (a == "--lang") {
-      if (!value(o.language)) return r;
+      ok = w.TakeText(o.language);
     } else {
-      r.error = "unknown option '" + a + "'";
-      return r;
+      ok = w.Fail("unknown option '" + a + "'");
     }
+    if (!ok) return r;
   }
   if (!o.playScript.empty() && !o.screenshot.empty()) r.error = "--play-script takes its screenshots itself: leave out --screenshot";
   else if (!o.screenshotDir.empty() && o.playScript.empty()) r.error = "--screenshot-dir goes with --play-script";
   else if (o.headless && o.frames < 0 && o.playScript.empty()) r.error = "--headless needs --frames N";
   else if (o.headless && !o.screenshot.empty()) r.error = "--headless draws nothing: leave out --screenshot";
   else if (!o.screenshot.empty() && o.frames == 0) r.error = "--screenshot needs at least one frame";
+  return r;
+}
+
+SimParseResult ParseSimCommandLine(const std::vector<std::string>& args) {
+  SimParseResult r;
+  SimOptions& o = r.options;
+  Words w(args, r.error);
+  while (w.Next()) {
+    const std::string& a = w.Option();
+    bool ok = true;
+    if (a == "--zone") {
+      ok = w.TakeNumber(o.zone, 1, 9, "a zone number");
+    } else if (a == "--seconds") {
+      ok = w.TakeNumber(o.seconds, OptionLimits::kMinSimSeconds, OptionLimits::kMaxSimSeconds, "game seconds");
+    } else if (a == "--speed") {
+      float speed = 1;
+      ok = w.TakeNumber(speed, OptionLimits::kMinSimSpeed, OptionLimits::kMaxSimSpeed, "a speed step");
+      o.speed = speed;
+    } else if (a == "--seed") {
+      ok = w.TakeNumber(o.seed, uint64_t{0}, kMaxSeed, "a whole number");
+    } else if (a == "--profile") {
+      ok = w.TakeText(o.profile);
+    } else if (a == "--csv") {
+      ok = w.TakeText(o.csv);
+    } else if (a == "--data-dir") {
+      ok = w.TakeFolder(o.dataDir);
+    } else if (a == "--buy") {
+      std::string policy;
+      ok = w.TakeText(policy);
+      bool known = false;
+      for (BuyPolicy p : {BuyPolicy::None, BuyPolicy::Cheapest, BuyPolicy::AttackFirst, BuyPolicy::Balanced}) {
+        if (policy == BuyPolicyName(p)) {
+          o.buy = p;
+          known = true;
+        }
+      }
+      if (ok && !known) ok = w.Fail("sim: --buy takes none, cheapest, attack-first or balanced, not '" + policy + "'");
+    } else {
+      ok = w.Fail("sim: unknown option '" + a + "'");
+    }
+    if (!ok) return r;
+  }
   return r;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
-// The executable's command line.
+// The executable's command line: the game's options and those of `idlefort sim`. Every numeric option
+// is read the same way (the whole word must be the number, within the option's range; real numbers
+// must be finite), and a bad line is refused with one message naming the option and the word.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "battle/BattleSimulator.h"
 
 namespace idlefort::app {
 
@@ -29,12 +33,30 @@ struct Options {
   std::string language;  // the texts' language ("en", "vi"); default: the localisation's own
 };
 
+// Ranges of the numeric options. The ceilings are far beyond any use and keep a typo from asking for
+// days of work.
+struct OptionLimits {
+  static constexpr int kMaxFrames = 100'000'000;       // about 19 days of frames at 60 per second
+  static constexpr int kMaxScene = 1000;
+  static constexpr int kMaxUntilWave = 100'000;
+  static constexpr double kMinSimSeconds = 0.01, kMaxSimSeconds = 10'000'000;  // game seconds; 116 days
+  static constexpr float kMinSimSpeed = 0.01f, kMaxSimSpeed = 1000;
+};
+
 struct ParseResult {
   Options options;
   std::string error;  // empty when the line was understood
 };
 
+struct SimParseResult {
+  SimOptions options;
+  std::string error;  // empty when the line was understood
+};
+
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The words after "sim".
+SimParseResult ParseSimCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
+std::string SimUsageText();
 
 }  // namespace idlefort::app

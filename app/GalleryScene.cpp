@@ -41,7 +41,6 @@ using engine::Vec2;
 namespace ui = engine::ui;
 
 constexpr Color kInk = Color::Hex(0x2b2140);
-constexpr Color kCream = Color::Hex(0xfff3d6);
 
 const std::vector<std::string> kRarities = {
     "<color=#B1C7D3>Common</color>",   "<color=#B6D7A8>Uncommon</color>",  "<color=#A4C2F4>Rare</color>",

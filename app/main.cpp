@@ -204,8 +204,13 @@ std::vector<std::string> CheckTables() {
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "sim") {
+    const auto sim = idlefort::app::ParseSimCommandLine(std::vector<std::string>(args.begin() + 1, args.end()));
+    if (!sim.error.empty()) {
+      std::cerr << "idlefort: " << sim.error << '\n' << idlefort::app::SimUsageText();
+      return 2;
+    }
     if (!CheckTables().empty()) return idlefort::app::kExitUnusableTables;
-    return idlefort::SimMain(std::vector<std::string>(args.begin() + 1, args.end()), std::cout, std::cerr);
+    return idlefort::SimMain(sim.options, std::cout, std::cerr);
   }
   const auto parsed = idlefort::app::ParseCommandLine(args);
   if (!parsed.error.empty()) {

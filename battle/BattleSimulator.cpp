@@ -17,12 +17,16 @@
 #include "battle/ItemStatsController.h"
 #include "battle/UIGamePlay.h"
 #include "core/EnumNames.h"
+#include "core/JsonFields.h"
 #include "game/GameManager.h"
 #include "core/PoolerController.h"
 #include "engine/core/Tween.h"
 #include "data/DataEvent.h"
 #include "data/GameProfile.h"
 #include "data/PlayerController.h"
+#include "data/PlayerGacha.h"
+#include "data/PlayerRecords.h"
+#include "data/RecordFields.h"
 #include "data/TowerData.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -68,62 +72,6 @@ bool IsSqliteFile(const fs::path& file) {
   char head[16] = {};
   in.read(head, sizeof head);
   return in.gcount() == 16 && std::string(head, 15) == "SQLite format 3";
-}
-
-template <class E>
-bool ReadLevels(const nlohmann::json& j, const char* member, EnumMap<E, int>& out, std::string& error) {
-  if (!j.contains(member)) return true;
-  if (!j[member].is_object()) {
-    error = std::string("profile: \"") + member + "\" must be an object";
-    return false;
-  }
-  for (auto it = j[member].begin(); it != j[member].end(); ++it) {
-    auto key = FromName<E>(it.key());
-    if (!key || !it.value().is_number_integer() || it.value().get<int>() < 0) {
-      error = std::string("profile: \"") + member + "\": bad entry \"" + it.key() + "\"";
-      return false;
-    }
-    out[*key] = it.value().get<int>();
-  }
-  return true;
-}
-
-struct ProfileJson {
-  EnumMap<GameStats, int> stats{};
-  EnumMap<StatsLab, int> lab{};
-  EnumMap<GameStats, float> equipment{};
-  int panels[4] = {0, 0, 0, 0};
-  int tower = 0, star = 0, towerLevel = 0;
-};
-
-// {"stats": {"Attack": 10, ...}, "lab": {"Game_Speed": 2, ...}, "equipment": {"Attack": 25.0, ...},
-//  "panels": {"attack": 1, "hp": 0, "gold": 0, "sp": 0}, "tower": 0, "star": 0, "towerLevel": 0}
-bool ReadProfileJson(const fs::path& file, ProfileJson& p, std::string& error) {
-  std::ifstream in(file);
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    error = "profile " + file.string() + ": not a store file nor a JSON object";
-    return false;
-  }
-  if (!ReadLevels<GameStats>(j, "stats", p.stats, error) || !ReadLevels<StatsLab>(j, "lab", p.lab, error)) return false;
-  if (j.contains("equipment")) {
-    for (auto it = j["equipment"].begin(); it != j["equipment"].end(); ++it) {
-      auto key = FromName<GameStats>(it.key());
-      if (!key || !it.value().is_number()) {
-        error = "profile: \"equipment\": bad entry \"" + it.key() + "\"";
-        return false;
-      }
-      p.equipment[*key] = it.value().get<float>();
-    }
-  }
-  if (j.contains("panels")) {
-    const char* names[4] = {"attack", "hp", "gold", "sp"};
-    for (int i = 0; i < 4; ++i) p.panels[i] = j["panels"].value(names[i], 0);
-  }
-  p.tower = j.value("tower", 0);
-  p.star = j.value("star", 0);
-  p.towerLevel = j.value("towerLevel", 0);
-  return true;
 }
 
 int CountShots(const engine::GameObject* container) {
@@ -220,6 +168,46 @@ const char* BuyPolicyName(BuyPolicy p) {
   return "?";
 }
 
+bool ReadSimProfile(std::string_view json, SimProfile& p, std::string& error) {
+  jsonio::Json root;
+  if (!jsonio::ParseText(json, root, error)) return false;
+  if (!root.is_object()) {
+    error = "expected a JSON object";
+    return false;
+  }
+  jsonio::Problems problems;
+  jsonio::FieldReader r(root, "profile", problems, /*required=*/false);
+  static constexpr std::string_view kMembers[] = {"stats", "lab", "equipment", "panels", "tower", "star",
+                                                  "towerLevel"};
+  for (const auto& [name, value] : root.items()) {
+    if (std::find(std::begin(kMembers), std::end(kMembers), name) == std::end(kMembers))
+      r.Report(name, "unknown member");
+  }
+  records::EnumMapIn(r, "stats", p.stats, jsonio::AsInt, 0, kMaxStoredLevel);
+  records::EnumMapIn(r, "lab", p.lab, jsonio::AsInt, 0, kMaxStoredLevel);
+  records::EnumMapIn(r, "equipment", p.equipment, jsonio::AsFloat, 0.0f, kMaxEquipmentPercent);
+  if (const jsonio::Json* panels = r.Member("panels")) {
+    if (!panels->is_object()) {
+      r.Report("panels", "expected an object keyed by \"attack\", \"hp\", \"gold\" and \"sp\"");
+    } else {
+      static constexpr std::string_view kPanels[4] = {"attack", "hp", "gold", "sp"};
+      jsonio::FieldReader panelReader(*panels, "profile: panels", problems, /*required=*/false);
+      for (const auto& [name, value] : panels->items()) {
+        if (std::find(std::begin(kPanels), std::end(kPanels), name) == std::end(kPanels))
+          panelReader.Report(name, "unknown panel");
+      }
+      for (int i = 0; i < 4; ++i) panelReader.Int(kPanels[i], p.panels[i], 0, SimProfile::kMaxPanelUnlocks);
+    }
+  }
+  r.Int("tower", p.tower, 0, EnumCount<ETower> - 1);
+  r.Int("star", p.star, 0, SimProfile::kMaxStars);
+  r.Int("towerLevel", p.towerLevel, 0, kMaxStoredLevel);
+  if (problems.empty()) return true;
+  error.clear();
+  for (const std::string& problem : problems) error += (error.empty() ? "" : "; ") + problem;
+  return false;
+}
+
 std::string SimResult::ToJson() const {
   nlohmann::ordered_json j;
   j["zone"] = zone;
@@ -246,11 +234,17 @@ std::optional<SimResult> RunSimulation(const SimOptions& o, std::string& error) 
   }
   Folder folder(o.dataDir);
   const fs::path storeFile = folder.path() / "prefs.db";
-  ProfileJson levels;
+  SimProfile levels;
   bool haveLevels = false;
   if (!o.profile.empty()) {
-    if (!fs::exists(o.profile)) {
+    std::error_code statusError;
+    const fs::file_status status = fs::status(o.profile, statusError);
+    if (!fs::exists(status)) {
       error = "profile " + o.profile + " does not exist";
+      return std::nullopt;
+    }
+    if (!fs::is_regular_file(status)) {
+      error = "profile " + o.profile + " is not a file";
       return std::nullopt;
     }
     if (IsSqliteFile(o.profile)) {
@@ -261,7 +255,12 @@ std::optional<SimResult> RunSimulation(const SimOptions& o, std::string& error) 
         return std::nullopt;
       }
     } else {
-      if (!ReadProfileJson(o.profile, levels, error)) return std::nullopt;
+      std::ifstream in(o.profile, std::ios::binary);
+      const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      if (!ReadSimProfile(text, levels, error)) {
+        error = "profile " + o.profile + " (neither a store file nor a profile of levels): " + error;
+        return std::nullopt;
+      }
       haveLevels = true;
     }
   }
@@ -302,7 +301,7 @@ std::optional<SimResult> RunSimulation(const SimOptions& o, std::string& error) 
     // The tutorial would pause the first battle; a simulated player has seen it.
     profile.SetTutInGame(1);
     if (o.speed) profile.SetTimeScale(*o.speed);
-    else profile.SetTimeScale(1000);  // lowered to the lab's highest step when the HUD starts
+    else profile.SetTimeScale(GameProfile::kMaxTimeScale);  // lowered to the lab's highest step by the HUD
 
     rt.scenes().LoadNow(BattleScene::kBuildIndex);
     GamePlay* gp = GamePlay::Instance();
@@ -373,84 +372,8 @@ std::optional<SimResult> RunSimulation(const SimOptions& o, std::string& error) 
   return result;
 }
 
-bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& out, std::string& error) {
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> const std::string* {
-      if (i + 1 >= args.size()) {
-        error = a + " needs a value";
-        return nullptr;
-      }
-      return &args[++i];
-    };
-    try {
-      if (a == "--zone") {
-        const std::string* v = value();
-        if (!v) return false;
-        size_t used = 0;
-        out.zone = std::stoi(*v, &used);
-        if (used != v->size()) throw std::invalid_argument(*v);
-      } else if (a == "--seconds") {
-        const std::string* v = value();
-        if (!v) return false;
-        out.seconds = std::stod(*v);
-        if (out.seconds <= 0) throw std::invalid_argument(*v);
-      } else if (a == "--speed") {
-        const std::string* v = value();
-        if (!v) return false;
-        out.speed = std::stof(*v);
-        if (*out.speed <= 0) throw std::invalid_argument(*v);
-      } else if (a == "--seed") {
-        const std::string* v = value();
-        if (!v) return false;
-        out.seed = std::stoull(*v);
-      } else if (a == "--profile") {
-        const std::string* v = value();
-        if (!v) return false;
-        out.profile = *v;
-      } else if (a == "--csv") {
-        const std::string* v = value();
-        if (!v) return false;
-        out.csv = *v;
-      } else if (a == "--buy") {
-        const std::string* v = value();
-        if (!v) return false;
-        bool known = false;
-        for (BuyPolicy p : {BuyPolicy::None, BuyPolicy::Cheapest, BuyPolicy::AttackFirst, BuyPolicy::Balanced}) {
-          if (*v == BuyPolicyName(p)) {
-            out.buy = p;
-            known = true;
-          }
-        }
-        if (!known) {
-          error = "sim: --buy takes none, cheapest, attack-first or balanced, not '" + *v + "'";
-          return false;
-        }
-      } else if (a == "--data-dir") {
-        const std::string* v = value();
-        if (!v) return false;
-        out.dataDir = *v;
-      } else {
-        error = "sim: unknown option '" + a + "'";
-        return false;
-      }
-    } catch (const std::exception&) {
-      error = "sim: bad value for " + a;
-      return false;
-    }
-  }
-  return true;
-}
-
-int SimMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  SimOptions options;
+int SimMain(const SimOptions& options, std::ostream& out, std::ostream& err) {
   std::string error;
-  if (!ParseSimArguments(args, options, error)) {
-    err << "idlefort: " << error << "\nusage: idlefort sim --zone Z [--seconds T] [--speed X] [--seed S] "
-                                    "[--profile FILE] [--csv FILE] [--data-dir DIR]\n"
-                                    "                    [--buy none|cheapest|attack-first|balanced]\n";
-    return 2;
-  }
   auto result = RunSimulation(options, error);
   if (!result) {
     err << "idlefort: " << error << '\n';

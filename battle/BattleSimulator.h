@@ -7,7 +7,10 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "core/Types.h"
 
 namespace idlefort {
 
@@ -16,6 +19,27 @@ namespace idlefort {
 // the attack and the health panels by turns, saving up for the panel whose turn it is.
 enum class BuyPolicy { None, Cheapest, AttackFirst, Balanced };
 const char* BuyPolicyName(BuyPolicy p);
+
+// The levels a JSON profile gives the simulated player:
+//   {"stats": {"Attack": 10, ...}, "lab": {"Game_Speed": 2, ...}, "equipment": {"Attack": 25.0, ...},
+//    "panels": {"attack": 1, "hp": 0, "gold": 0, "sp": 0}, "tower": 0, "star": 0, "towerLevel": 0}
+// Every member is optional. Levels lie within 0 .. kMaxStoredLevel (data/PlayerRecords.h), equipment
+// percentages within 0 .. kMaxEquipmentPercent, panel unlock counts within 0 .. kMaxPanelUnlocks, the
+// tower is an ETower number and its stars lie within 0 .. kMaxStars.
+struct SimProfile {
+  static constexpr int kMaxPanelUnlocks = 100;  // more than any panel offers
+  static constexpr int kMaxStars = 100;
+
+  EnumMap<GameStats, int> stats{};
+  EnumMap<StatsLab, int> lab{};
+  EnumMap<GameStats, float> equipment{};
+  int panels[4] = {0, 0, 0, 0};  // attack, hp, gold, sp
+  int tower = 0, star = 0, towerLevel = 0;
+};
+
+// Reads a JSON profile. False when it is not a JSON object or when any member has the wrong shape or
+// lies outside its range; `error` then names every such member ("stats.Attack: ...; tower: ...").
+bool ReadSimProfile(std::string_view json, SimProfile& out, std::string& error);
 
 struct SimOptions {
   int zone = 1;                 // zone number, 1-9
@@ -59,9 +83,8 @@ struct SimResult {
 // Runs one battle. `error` is set (and nothing run) for bad options or an unreadable profile.
 std::optional<SimResult> RunSimulation(const SimOptions& options, std::string& error);
 
-// Parses `sim` options (the words after "sim"); false with a message on bad input.
-bool ParseSimArguments(const std::vector<std::string>& args, SimOptions& out, std::string& error);
-// The command: parses, runs, prints the JSON line on `out`, writes the CSV; returns the exit code.
-int SimMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The command on options already read from the command line (app/CommandLine.h): runs, prints the
+// JSON line on `out`, writes the CSV; returns the exit code (0, or 1 with the message on `err`).
+int SimMain(const SimOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace idlefort

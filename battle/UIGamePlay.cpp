@@ -362,9 +362,7 @@ void UIGamePlay::UpdateAsset(int tempSliver, float tempGold, engine::Vec3 positi
     RewardIcon(static_cast<int>(TypeItem::COIN), whole, position, HudConst::kRewardIconDelay);
   }
   if (rng.Range(0, 100) < HudConst::kStoneChance) {
-    engine::PrefStore& store = Store();
-    store.SetInt(Const::STONE, store.GetInt(Const::STONE, 0) + 1);
-    stoneValue = store.GetInt(Const::STONE, 0);
+    stoneValue = Profile().AddIntToName(Const::STONE, 1);
     RewardIcon(static_cast<int>(TypeItem::STONE), 1, position, HudConst::kRewardIconDelay);
   }
   ShowBalances();

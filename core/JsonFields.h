@@ -119,12 +119,16 @@ private:
   bool required_;
 };
 
-// Parses a saved record's text into `record` (see JsonRecord in core/KSHelper.h): a JSON null changes
-// nothing; an object is handed to `read`, which reads its members with a FieldReader; anything else,
-// and any problem, makes this return false with the problems joined in `error`.
+// Parses a saved record's text into `record` (see JsonRecord in core/KSHelper.h). Text that is not JSON,
+// or JSON that is neither an object nor null, is unreadable: the answer is false with the reason in
+// `error`. A JSON null changes nothing. An object is handed to `read`, which reads its members with a
+// FieldReader; a member of the wrong type or out of range keeps the value the record had, and each such
+// problem is one entry of `error` ("; " between them) while the answer stays true, so one bad member
+// never costs the others.
 template <class Record, class Read>
 bool ReadRecord(std::string_view text, std::string_view recordName, Record& record, std::string& error,
                 Read read) {
+  error.clear();
   Json root;
   if (!ParseText(text, root, error)) return false;
   if (root.is_null()) return true;
@@ -135,10 +139,8 @@ bool ReadRecord(std::string_view text, std::string_view recordName, Record& reco
   Problems problems;
   FieldReader reader(root, std::string(recordName), problems, /*required=*/false);
   read(reader, record);
-  if (problems.empty()) return true;
-  error.clear();
   for (const std::string& p : problems) error += (error.empty() ? "" : "; ") + p;
-  return false;
+  return true;
 }
 
 }  // namespace idlefort::jsonio

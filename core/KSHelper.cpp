@@ -145,6 +145,20 @@ std::string KSHelper::FloatToString(float value) {
   return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");
 }
 
+void KSHelper::KeepUnreadable(engine::PrefStore& store, std::string_view key, const std::string& text,
+                              const std::string& message) {
+  const std::string bad = BadKey(key);
+  // Once per damaged text: a screen that reads the record every frame writes the copy only once.
+  if (store.GetString(bad) != text) store.SetString(bad, text);
+  engine::LogError(message + " (under \"" + std::string(key) + "\"; read as a new record, the text kept under \"" +
+                   bad + "\")");
+}
+
+void KSHelper::ReportRepaired(std::string_view key, const std::string& problems) {
+  engine::LogWarning("Stored record \"" + std::string(key) + "\": " + problems +
+                     " (read as new; the other members as stored)");
+}
+
 engine::PrefStore* KSHelper::CurrentStore() {
   engine::PrefStore* store = engine::PrefStore::Current();
   static bool logged = false;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,11 @@ using TimeSpan = std::chrono::seconds;
 // record" state and converts itself to and from the stored text:
 //   ToJson()             the compact JSON text, members in declaration order.
 //   FromJson(text, err)  parses `text` over the current values, so members missing from the text keep
-//                        them. Returns false, with a message in `err`, when the text is not JSON, a
-//                        member has the wrong type, or a value is outside what the game can use (a
-//                        list too short, an index out of range). A JSON null changes nothing.
+//                        them. False, with the reason in `err`, when the text is unreadable: not JSON,
+//                        or JSON that is not an object. A member of the wrong type or outside what the
+//                        game can use (a negative count, an index past its table, a factor that is not
+//                        finite or too large) keeps its current value and is listed in `err`, and the
+//                        answer is still true. A JSON null changes nothing.
 template <class T>
 concept JsonRecord = std::default_initializable<T> &&
                      requires(const T& c, T& m, std::string_view text, std::string& error) {
@@ -105,9 +108,12 @@ public:
   static void SaveT(engine::PrefStore& store, std::string_view key, const T& value) {
     store.SetString(key, value.ToJson());
   }
-  // Reads the record under `key`: absent or empty text gives a new record; unreadable text (see
-  // JsonRecord) is logged as `errorPrefix` + the message and gives a new record. The stored text is left
-  // as it is until the next save replaces it. The record belongs to the caller.
+  // Reads the record under `key`; the record belongs to the caller.
+  //  - Absent or empty text gives a new record.
+  //  - Unreadable text (see JsonRecord) is logged as `errorPrefix` + the message, gives a new record, and
+  //    is copied under BadKey(key), where it stays after the next save has replaced the stored text.
+  //  - A member that the game cannot use reads as its new-record value while every other member keeps
+  //    its stored value; one warning names the key and each such member.
   template <JsonRecord T>
   static T GetT(engine::PrefStore& store, std::string_view key,
                 std::string_view errorPrefix = kParsePlayerError) {
@@ -116,11 +122,14 @@ public:
     T record{};
     std::string error;
     if (!record.FromJson(text, error)) {
-      engine::LogError(std::string(errorPrefix) + error);
+      KeepUnreadable(store, key, text, std::string(errorPrefix) + error);
       return T{};
     }
+    if (!error.empty()) ReportRepaired(key, error);
     return record;
   }
+  // Where GetT keeps an unreadable record's text: `key` + ".bad".
+  static std::string BadKey(std::string_view key) { return std::string(key) + ".bad"; }
 
   // The same on the process-wide store (engine::PrefStore::Current()). With no current store the save
   // does nothing and the read gives a new record; the first such call logs an error.
@@ -136,6 +145,38 @@ public:
 
   // engine::PrefStore::Current(), logging once per run when there is none.
   static engine::PrefStore* CurrentStore();
+
+  // Integer arithmetic that stops at the limits of the type instead of wrapping round: balances,
+  // counters and time stamps from a damaged save must not turn a gain into a loss.
+  template <std::integral To, std::integral From>
+  static constexpr To SaturateCast(From v) {
+    if (std::cmp_less(v, std::numeric_limits<To>::min())) return std::numeric_limits<To>::min();
+    if (std::cmp_greater(v, std::numeric_limits<To>::max())) return std::numeric_limits<To>::max();
+    return static_cast<To>(v);
+  }
+  template <std::integral T>
+  static constexpr T SaturatingAdd(T a, T b) {
+    T sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b < T{} ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+  }
+  template <std::integral T>
+  static constexpr T SaturatingSub(T a, T b) {
+    T difference{};
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < T{} ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+  }
+  template <std::integral T>
+  static constexpr T SaturatingMul(T a, T b) {
+    T product{};
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < T{}) != (b < T{}) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+  }
+
+private:
+  static void KeepUnreadable(engine::PrefStore& store, std::string_view key, const std::string& text,
+                             const std::string& message);
+  static void ReportRepaired(std::string_view key, const std::string& problems);
 };
 
 }  // namespace idlefort

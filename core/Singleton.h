@@ -82,7 +82,7 @@ public:
 
   void OnCreate() override {
     isDestroy = false;
-    if (runtime().FindAll<T>().size() >= 2) {
+    if (runtime().template FindAll<T>().size() >= 2) {
       isDestroy = true;
       runtime().Destroy(gameObject());
       return;
@@ -90,7 +90,8 @@ public:
     OnAwake();
   }
   void OnDestroyed() override {
-    if (runtime().GetInstance<T>() == static_cast<T*>(this)) runtime().SetInstance<T>(nullptr);
+    engine::Runtime& rt = runtime();
+    if (rt.template GetInstance<T>() == static_cast<T*>(this)) rt.template SetInstance<T>(nullptr);
   }
 
 protected:

@@ -2,19 +2,14 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
+#include <cmath>
 
+#include "core/KSHelper.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace idlefort {
 namespace {
-
-// Sums are taken in 64 bits and clamped, so a huge reward cannot wrap a balance negative.
-int ClampToInt(int64_t v) {
-  constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-  return static_cast<int>(std::clamp(v, lo, hi));
-}
 
 std::string Join(std::string_view a, std::string_view b) {
   std::string s(a);
@@ -28,13 +23,13 @@ int GameProfile::GetInt(std::string_view key, int def) const { return store_.Get
 void GameProfile::SetInt(std::string_view key, int value) { store_.SetInt(key, value); }
 
 int GameProfile::AddInt(std::string_view key, int n) {
-  const int v = ClampToInt(int64_t{GetInt(key)} + n);
+  const int v = KSHelper::SaturatingAdd(GetInt(key), n);
   SetInt(key, v);
   return v;
 }
 
 int GameProfile::AddFloored(std::string_view key, int n) {
-  const int v = std::max(0, ClampToInt(int64_t{GetInt(key)} + n));
+  const int v = std::max(0, KSHelper::SaturatingAdd(GetInt(key), n));
   SetInt(key, v);
   return v;
 }
@@ -83,10 +78,24 @@ void GameProfile::SetValueXGold(int value, bool isReset) {
     return;
   }
   const int x = GetXGold();
-  if (value >= 1 && x >= 1) SetInt("ValueXGold", ClampToInt(int64_t{GetXValueXGold()} + int64_t{value} * (x - 1)));
+  if (value >= 1 && x >= 1) {
+    const int64_t owed = KSHelper::SaturatingMul(int64_t{value}, int64_t{x} - 1);
+    SetInt("ValueXGold", KSHelper::SaturateCast<int>(KSHelper::SaturatingAdd(int64_t{GetXValueXGold()}, owed)));
+  }
 }
 
-float GameProfile::GetTimeScale() const { return store_.GetFloat("timeScale", 1.0f); }
+float GameProfile::GetTimeScale() const {
+  const float stored = store_.GetFloat("timeScale", 1.0f);
+  float step = kMinTimeScale;
+  if (std::isfinite(stored)) {
+    const float clamped = std::clamp(stored, kMinTimeScale, kMaxTimeScale);
+    step = kMinTimeScale + std::round((clamped - kMinTimeScale) / kTimeScaleStep) * kTimeScaleStep;
+  }
+  if (step != stored)
+    engine::LogWarning("GameProfile: stored \"timeScale\" " + KSHelper::FloatToString(stored) +
+                       " is not a speed step; reading " + KSHelper::FloatToString(step));
+  return step;
+}
 void GameProfile::SetTimeScale(float x) { store_.SetFloat("timeScale", x); }
 
 // Unlock counts.
@@ -184,6 +193,7 @@ bool GameProfile::GetBoolToName(std::string_view name) const { return GetBool(na
 void GameProfile::SetBoolToName(std::string_view name, bool b) { SetBool(name, b); }
 int GameProfile::GetIntToName(std::string_view name) const { return GetInt(name); }
 void GameProfile::SetIntToName(std::string_view name, int v) { SetInt(name, v); }
+int GameProfile::AddIntToName(std::string_view name, int n) { return AddInt(name, n); }
 int64_t GameProfile::GetTimeToName(std::string_view name) const { return GetTime(name); }
 void GameProfile::SetTimeToName(std::string_view name, int64_t t) { SetTime(name, t); }
 std::string GameProfile::GetStringToName(std::string_view name) const { return store_.GetString(name); }

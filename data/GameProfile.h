@@ -21,6 +21,7 @@ public:
   explicit GameProfile(engine::PrefStore& store) : store_(store) {}
 
   // Currencies. Add* on gold, crystals and poison never store a negative balance; chests have no floor.
+  // Every addition here and below saturates at the 32-bit range instead of wrapping round.
   int GetGold() const;
   void AddGold(int n);  // stores max(stored + n, 0), then accrues the multiplier: SetValueXGold(n, false)
   void SetGold(int v);
@@ -41,7 +42,12 @@ public:
   // With isReset: stores 0. Otherwise, when value >= 1 and the level x >= 1, adds value * (x - 1).
   void SetValueXGold(int value, bool isReset);
 
-  float GetTimeScale() const;  // the battle speed chosen by the player, default 1
+  // The battle speed step chosen by the player, default 1. Steps go from 1 up in halves; the battle
+  // lowers the step to what the lab allows. A stored value that is not finite reads as 1, and any
+  // other is clamped to 1 .. kMaxTimeScale and rounded to the nearest step (logged): a damaged speed
+  // must not freeze or race every later battle.
+  static constexpr float kMinTimeScale = 1, kMaxTimeScale = 10, kTimeScaleStep = 0.5f;
+  float GetTimeScale() const;
   void SetTimeScale(float x);
 
   // Panel unlock counts and the lab slot count. Each getter refreshes its cached field from the store;
@@ -137,6 +143,7 @@ public:
   void SetBoolToName(std::string_view name, bool b);
   int GetIntToName(std::string_view name) const;
   void SetIntToName(std::string_view name, int v);
+  int AddIntToName(std::string_view name, int n);  // stores and returns stored + n, saturating
   int64_t GetTimeToName(std::string_view name) const;
   void SetTimeToName(std::string_view name, int64_t t);
   std::string GetStringToName(std::string_view name) const;
@@ -145,8 +152,8 @@ public:
 private:
   int GetInt(std::string_view key, int def = 0) const;
   void SetInt(std::string_view key, int value);
-  int AddInt(std::string_view key, int n);  // stores and returns stored + n
-  int AddFloored(std::string_view key, int n);  // stores and returns max(stored + n, 0)
+  int AddInt(std::string_view key, int n);      // stores and returns stored + n, saturating
+  int AddFloored(std::string_view key, int n);  // stores and returns max(stored + n, 0), saturating
   bool GetBool(std::string_view key, bool def) const;
   void SetBool(std::string_view key, bool b);
   int64_t GetTime(std::string_view key) const;

@@ -1,22 +1,33 @@
 #include "data/MonthlyTicketPacks.h"
 
+#include <algorithm>
 #include <charconv>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/Const.h"
+#include "core/KSHelper.h"
 #include "data/GameProfile.h"
+#include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 
 namespace idlefort {
 
 namespace {
-int64_t ReadSeconds(engine::PrefStore& store, std::string_view key) {
-  const std::string text = store.GetString(key, "0");
+
+constexpr int64_t kDaySeconds = 86400;
+
+// A grant time: Unix seconds after 1970 written as decimal text. Absent, damaged or not positive text
+// is no grant time at all.
+std::optional<int64_t> ReadGrantTime(const engine::PrefStore& store, std::string_view key) {
+  const std::string text = store.GetString(key);
   int64_t v = 0;
-  std::from_chars(text.data(), text.data() + text.size(), v);
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size() || v <= 0) return std::nullopt;
   return v;
 }
+
 }  // namespace
 
 void MonthlyTicketPacks::GetInitMothlyPack(int64_t now) {
@@ -36,16 +47,27 @@ void MonthlyTicketPacks::GetInitMothlyPack(int64_t now) {
   };
   for (const Pack& p : packs) {
     if (now < p.endTime) {
-      const int paid = store_.GetInt(p.countKey, 0);
-      const int64_t due = (now - ReadSeconds(store_, p.grantKey)) / 86400 + 1;
-      ticketDay += static_cast<int>(due - paid) * p.ticketsPerDay;
       *p.running = true;
-      if (paid < due) store_.SetInt(p.countKey, static_cast<int>(due));
+      const std::optional<int64_t> granted = ReadGrantTime(store_, p.grantKey);
+      if (!granted) {
+        engine::LogWarning("MonthlyTicketPacks: a pack runs but \"" + std::string(p.grantKey) +
+                           "\" holds no grant time; it pays no tickets until it is granted again");
+        continue;
+      }
+      // Both day counts are clamped to the pack's length before they are multiplied, so extreme stored
+      // times or counts cannot overflow, and days already paid are never taken back.
+      const int64_t elapsed = KSHelper::SaturatingSub(now, *granted);
+      const int due = static_cast<int>(std::clamp<int64_t>(elapsed / kDaySeconds + 1, 0, kPackDays));
+      const int paid = std::clamp(store_.GetInt(p.countKey, 0), 0, kPackDays);
+      if (paid < due) {
+        ticketDay = KSHelper::SaturatingAdd(ticketDay, (due - paid) * p.ticketsPerDay);
+        store_.SetInt(p.countKey, due);
+      }
     } else {
       *p.running = false;
       if (store_.GetInt(p.offlineKey, 0) == 1) {
         store_.SetInt(p.offlineKey, 0);
-        profile_.SetTimeRewardOffline(profile_.GetTimeRewardOffline() - p.offlineSeconds);
+        profile_.SetTimeRewardOffline(KSHelper::SaturatingSub(profile_.GetTimeRewardOffline(), p.offlineSeconds));
       }
     }
   }

@@ -19,8 +19,14 @@ public:
   bool isTicket = false, isTicketVip = false;  // a regular / VIP pack is running
   int ticketDay = 0;                           // tickets owed by the running packs, not yet paid out
 
+  // A pack runs this many days from its grant; no more days than that are ever owed.
+  static constexpr int kPackDays = 30;
+
   // Works out both packs at `now` (Unix seconds): a running pack adds the days owed since the last
-  // payment to `ticketDay`; a pack that ran out gives back its extra offline hours, once.
+  // payment to `ticketDay` (day e of the pack is owed from (now - grant time) / 86400 + 1, at most
+  // kPackDays, and the days paid are counted in the store); a pack that ran out gives back its extra
+  // offline hours, once. A running pack whose grant time is missing or damaged pays nothing, with a
+  // warning, until it is granted again.
   void GetInitMothlyPack(int64_t now);
 
   // Preference keys of the two packs' offline flags (1 while the extra offline hours are in force).

@@ -3,7 +3,8 @@
 // research slots, one record per zone, and the level-reward claims. Records are read on demand and
 // written whole at once; a record returned by value belongs to the caller, who saves it back after a
 // change. Absent records read as new ones; unreadable ones are logged ("Parse Player Error: " + the
-// message) and read as new, the stored text left until the next save replaces it.
+// message) and read as new, their text kept under the key + ".bad"; a member the game cannot use reads
+// as new while the others keep their stored values (see KSHelper::GetT).
 #include <string>
 
 #include "data/PlayerRecords.h"

@@ -1,8 +1,7 @@
 #include "data/PlayerGacha.h"
 
-#include <limits>
-
 #include "core/JsonFields.h"
+#include "data/RecordFields.h"
 
 namespace idlefort {
 
@@ -27,8 +26,8 @@ bool PlayerGacha::FromJson(std::string_view text, std::string& error) {
     r.Int("indexSpriteItem", m.indexSpriteItem, 0, 4);
     r.String("nameItem", m.nameItem);
     r.Enum("baseStats", m.baseStats);
-    r.Float("statsBase", m.statsBase);
-    r.EnumMapOf("statsItem", m.statsItem, jsonio::AsFloat, -std::numeric_limits<float>::infinity());
+    records::FloatIn(r, "statsBase", m.statsBase, 0, kMaxEquipmentPercent);
+    records::EnumMapIn(r, "statsItem", m.statsItem, jsonio::AsFloat, 0.0f, kMaxEquipmentPercent);
   });
 }
 

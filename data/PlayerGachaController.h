@@ -1,7 +1,8 @@
 #pragma once
 // Reads and writes the eleven equipped items (PlayerGacha) under "PlayerGacha" + the slot. Absent
 // records read as empty slots; unreadable ones are logged ("Parse Player Error" followed directly by the
-// message) and read as empty, the stored text left until the next save. Records belong to the caller.
+// message), read as empty and are kept under the key + ".bad"; a member the game cannot use reads as
+// new while the others keep their stored values (see KSHelper::GetT). Records belong to the caller.
 #include <string>
 
 #include "data/PlayerGacha.h"

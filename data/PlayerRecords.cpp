@@ -1,6 +1,7 @@
 #include "data/PlayerRecords.h"
 
 #include "core/JsonFields.h"
+#include "data/RecordFields.h"
 
 namespace idlefort {
 namespace {
@@ -20,7 +21,7 @@ std::string InfoPlayer::ToJson() const {
 
 bool InfoPlayer::FromJson(std::string_view text, std::string& error) {
   return jsonio::ReadRecord(text, "InfoPlayer", *this, error, [](FieldReader& r, InfoPlayer& m) {
-    r.EnumMapOf("player", m.player, jsonio::AsInt, 0);
+    records::EnumMapIn(r, "player", m.player, jsonio::AsInt, 0, kMaxStoredLevel);
   });
 }
 
@@ -32,7 +33,7 @@ std::string LabPlayer::ToJson() const {
 
 bool LabPlayer::FromJson(std::string_view text, std::string& error) {
   return jsonio::ReadRecord(text, "LabPlayer", *this, error, [](FieldReader& r, LabPlayer& m) {
-    r.EnumMapOf("player", m.player, jsonio::AsInt, 0);
+    records::EnumMapIn(r, "player", m.player, jsonio::AsInt, 0, kMaxStoredLevel);
   });
 }
 
@@ -53,10 +54,8 @@ bool SlotLabElement::FromJson(std::string_view text, std::string& error) {
   return jsonio::ReadRecord(text, "SlotLabElement", *this, error, [](FieldReader& r, SlotLabElement& m) {
     r.Int("status", m.status, 0, 2);
     r.String("nameStats", m.nameStats);
-    long long t = m.time;
-    r.Int64("time", t);
-    m.time = t;
-    r.Float("sumTime", m.sumTime);
+    records::Int64In(r, "time", m.time, 0, kMaxStoredTime);
+    records::FloatIn(r, "sumTime", m.sumTime, 0, kMaxResearchSeconds);
     r.Int("indexState", m.indexState, -1, EnumCount<StatsLab> - 1);
     r.Float("nowState", m.nowState);
     r.Float("nextState", m.nextState);

@@ -15,7 +15,7 @@ struct TowerModel {
     indexLevelTower = 0;
   }
 
-  // See JsonRecord (core/KSHelper.h). Negative values are unreadable.
+  // See JsonRecord (core/KSHelper.h). A negative value is not usable and reads as 0.
   std::string ToJson() const;
   bool FromJson(std::string_view text, std::string& error);
   bool operator==(const TowerModel&) const = default;

@@ -60,7 +60,7 @@ public:
   // default-constructed. Destroyed with the manager, the most recently made first.
   template <class T>
   T& Slot() {
-    return slots_.GetOrMake<T>([this] {
+    return slots_.GetOrMake<T>([&] {
       if constexpr (std::is_constructible_v<T, engine::PrefStore&>) return std::make_unique<T>(Store());
       else return std::make_unique<T>();
     });

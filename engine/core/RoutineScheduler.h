@@ -87,7 +87,6 @@ private:
   uint64_t frame_ = 0;
   double gameTime_ = 0, realTime_ = 0;
   size_t live_ = 0;
-  bool inEndOfFrame_ = false;
 };
 
 }  // namespace engine

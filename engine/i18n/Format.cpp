@@ -1,6 +1,7 @@
 #include "engine/i18n/Format.h"
 
 #include <charconv>
+#include <functional>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
@@ -136,16 +137,47 @@ bool Render(std::string_view text, std::span<const FormatArg> args, size_t argCo
   return true;
 }
 
+struct WarningMemory {
+  std::unordered_set<size_t> logged;  // hashes of the texts logged
+  uint64_t unlogged = 0;
+};
+
+WarningMemory& Memory() {
+  static WarningMemory memory;
+  return memory;
+}
+
+// Logs a malformed text the first time it is seen, while fewer than kMaxWarnedFormats were logged.
+void Warn(std::string_view text, const std::string& why) {
+  WarningMemory& m = Memory();
+  const size_t hash = std::hash<std::string_view>{}(text);
+  if (m.logged.count(hash)) return;
+  if (m.logged.size() >= kMaxWarnedFormats) {
+    if (m.unlogged++ == 0)
+      LogWarning("Format: " + std::to_string(kMaxWarnedFormats) +
+                 " malformed texts logged; further ones are counted, not logged");
+    return;
+  }
+  m.logged.insert(hash);
+  constexpr size_t kShown = 200;  // bytes of the text in the line
+  std::string shown(text.substr(0, kShown));
+  if (text.size() > kShown) shown += "...";
+  LogWarning("Format: malformed text \"" + shown + "\": " + why);
+}
+
 }  // namespace
 
 std::string FormatArgs(std::string_view text, std::span<const FormatArg> args) {
   std::string out, why;
   out.reserve(text.size() + 16);
   if (Render(text, args, args.size(), &out, why)) return out;
-  static std::unordered_set<std::string> logged;
-  if (logged.emplace(text).second) LogWarning("Format: malformed text \"" + std::string(text) + "\": " + why);
+  Warn(text, why);
   return std::string(text);
 }
+
+FormatWarnings MalformedFormatWarnings() { return {Memory().logged.size(), Memory().unlogged}; }
+
+void ResetMalformedFormatWarnings() { Memory() = WarningMemory{}; }
 
 bool IsValidFormat(std::string_view text, size_t argCount) {
   std::string why;

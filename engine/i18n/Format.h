@@ -7,8 +7,10 @@
 // the shortest form that reads back the same (2.5f as "2.5"), booleans as "True"/"False".
 //
 // Translations are data, so a malformed text (an unclosed brace, a stray "}", an index without an
-// argument, an unknown pattern) never throws: the raw text is returned unchanged and the first failure
-// of each distinct text is logged.
+// argument, an unknown pattern) never throws: the raw text is returned unchanged. The first failure of
+// each distinct text is logged, for the first kMaxWarnedFormats distinct texts of the run; after that
+// one line says so and further malformed texts are only counted, so that no stream of bad texts can
+// grow the memory of what was logged (it keeps a hash per text, never the text).
 #include <cstdint>
 #include <span>
 #include <string>
@@ -24,6 +26,18 @@ std::string FormatArgs(std::string_view text, std::span<const FormatArg> args);
 
 // True when the text formats cleanly with `argCount` arguments (for content checks).
 bool IsValidFormat(std::string_view text, size_t argCount);
+
+inline constexpr size_t kMaxWarnedFormats = 64;
+
+// What the formatter remembers of malformed texts: the distinct texts logged (at most
+// kMaxWarnedFormats) and the failures counted without a line of their own since the limit was reached.
+struct FormatWarnings {
+  size_t logged = 0;
+  uint64_t unlogged = 0;
+};
+FormatWarnings MalformedFormatWarnings();
+// Forgets them (for tests that count log lines).
+void ResetMalformedFormatWarnings();
 
 namespace detail {
 template <class T>

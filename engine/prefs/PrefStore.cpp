@@ -342,8 +342,26 @@ PrefStore::PrefStore(fs::path path, std::unique_ptr<Impl> impl)
     : path_(std::move(path)), impl_(std::move(impl)) {}
 
 std::unique_ptr<PrefStore> PrefStore::Open(const fs::path& file) {
-  std::error_code ec;
-  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  if (file.has_parent_path()) {
+    // SQLite would only say "unable to open database file": name the folder that is in the way.
+    const fs::path folder = file.parent_path();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+      std::string why = ec.message();
+      for (fs::path p = folder; !p.empty() && p != p.parent_path(); p = p.parent_path()) {
+        std::error_code statusError;
+        const fs::file_status status = fs::status(p, statusError);
+        if (fs::exists(status) && !fs::is_directory(status)) {
+          why = p.string() + " is a file, not a folder";
+          break;
+        }
+      }
+      LogError("PrefStore: cannot open " + file.string() + ": cannot create the folder " + folder.string() +
+               ": " + why);
+      return nullptr;
+    }
+  }
 
   auto impl = std::make_unique<Impl>();
   Attempt attempt = impl->Connect(file);
@@ -414,7 +432,10 @@ bool PrefStore::HasKey(std::string_view key) const {
 int PrefStore::GetInt(std::string_view key, int def) const {
   StatementUse use(impl_->select);
   if (!impl_->Find(use, key, Kind::Int) || sqlite3_column_type(use, 0) == SQLITE_NULL) return def;
-  return sqlite3_column_int(use, 0);
+  // Read whole: the 32-bit accessor keeps only the low bits, so a stored 2^40 + 5 would read as 5.
+  const sqlite3_int64 v = sqlite3_column_int64(use, 0);
+  constexpr sqlite3_int64 lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  return static_cast<int>(v < lo ? lo : v > hi ? hi : v);
 }
 
 float PrefStore::GetFloat(std::string_view key, float def) const {

@@ -18,7 +18,8 @@ public:
   // aside to "<name>.corrupt-YYYYMMDD-HHMMSS" (UTC; "-2", "-3" ... appended if that name is taken) and
   // kept, together with its "-wal"/"-shm" side files; a fresh store starts in its place and one Warning
   // names both paths. Returns nullptr, with an Error logged, only when even a fresh store cannot be
-  // created (the folder is not writable, the path is a folder, the file is read-only, the move fails).
+  // created (the folder is not writable or cannot be created, a file stands where a folder of the path
+  // should be, the path is a folder, the file is read-only, the move fails).
   static std::unique_ptr<PrefStore> Open(const std::filesystem::path& file);
 
   // The player's data folder: $XDG_DATA_HOME/idlefort when that is an absolute path, otherwise
@@ -37,7 +38,8 @@ public:
   PrefStore& operator=(const PrefStore&) = delete;
 
   // Reads go to the file (about 3-4 us each); a value never written, or unreadable, yields def.
-  // Keys and strings are arbitrary bytes (UTF-8 expected); embedded NULs are kept.
+  // Keys and strings are arbitrary bytes (UTF-8 expected); embedded NULs are kept. An integer stored
+  // beyond the 32-bit range (by another writer of the file) reads as the nearest 32-bit value.
   bool HasKey(std::string_view key) const;  // any kind present
   int GetInt(std::string_view key, int def = 0) const;
   float GetFloat(std::string_view key, float def = 0) const;  // bit-exact; a NaN reads as quiet NaN

@@ -11,8 +11,6 @@
 namespace engine {
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-
 float WrapDegrees(float d) {
   d = std::fmod(d, 360.0f);
   return d < 0 ? d + 360.0f : d;

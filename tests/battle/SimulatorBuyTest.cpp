@@ -33,22 +33,5 @@ TEST(SimulatorBuying, EveryPolicyBuysThroughTheRowsAndBuyingGoesFurther) {
   }
 }
 
-TEST(SimulatorBuying, APolicyIsReadByNameAndAnUnknownOneIsRefused) {
-  const std::pair<const char*, BuyPolicy> known[] = {{"none", BuyPolicy::None}, {"cheapest", BuyPolicy::Cheapest},
-                                                     {"attack-first", BuyPolicy::AttackFirst}, {"balanced", BuyPolicy::Balanced}};
-  for (auto [name, policy] : known) {
-    SimOptions o;
-    std::string error;
-    ASSERT_TRUE(ParseSimArguments({"--buy", name}, o, error)) << error;
-    EXPECT_EQ(o.buy, policy);
-  }
-  SimOptions o;
-  EXPECT_EQ(o.buy, BuyPolicy::Balanced);
-  std::string error;
-  EXPECT_FALSE(ParseSimArguments({"--buy", "greedy"}, o, error));
-  EXPECT_NE(error.find("'greedy'"), std::string::npos) << error;
-  EXPECT_FALSE(ParseSimArguments({"--buy"}, o, error));
-}
-
 }  // namespace
 }  // namespace idlefort

@@ -52,27 +52,22 @@ TEST(Simulator, LevelsFromAJsonProfileMakeTheFortressStrongerAndTheDataFolderIsL
   EXPECT_TRUE(std::filesystem::exists(folder.Path() / "kept" / "prefs.db"));
 }
 
-TEST(Simulator, BadInputIsRefusedWithAMessage) {
-  struct Case {
-    std::vector<std::string> args;
+// The words of the command line are checked in tests/app; here, options that reach the run.
+TEST(Simulator, BadRunsAreRefusedWithAMessage) {
+  SimOptions farZone = Short(1);
+  farZone.zone = 12;
+  SimOptions noProfile = Short(1);
+  noProfile.profile = "/nonexistent/levels.json";
+  const struct {
+    SimOptions options;
     const char* message;
-  };
-  const Case cases[] = {
-      {{"--zone"}, "needs a value"},
-      {{"--zone", "x"}, "bad value"},
-      {{"--seconds", "-1"}, "bad value"},
-      {{"--frobnicate"}, "unknown option"},
-  };
-  for (const Case& c : cases) {
+  } cases[] = {{farZone, "zone number"}, {noProfile, "does not exist"}};
+  for (const auto& c : cases) {
     std::ostringstream out, err;
-    EXPECT_EQ(SimMain(c.args, out, err), 2);
+    EXPECT_EQ(SimMain(c.options, out, err), 1);
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
     EXPECT_TRUE(out.str().empty());
   }
-  std::ostringstream out, err;
-  EXPECT_EQ(SimMain({"--zone", "12"}, out, err), 1);
-  EXPECT_NE(err.str().find("zone number"), std::string::npos);
-  EXPECT_EQ(SimMain({"--zone", "1", "--profile", "/nonexistent/levels.json"}, out, err), 1);
 }
 
 }  // namespace

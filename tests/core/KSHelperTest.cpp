@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <vector>
@@ -163,6 +165,34 @@ TEST_F(KSHelperRecords, UnreadableTextIsLoggedAndReadsAsNewRecord) {
   EXPECT_EQ(KSHelper::GetT<ZoneReward>("zoneReward0"), ZoneReward{});
   EXPECT_TRUE(log.Contains("Parse Player Error: "));
   EXPECT_EQ(Store().GetString("zoneReward0"), "{not json");  // left until the next save
+  EXPECT_EQ(Store().GetString("zoneReward0.bad"), "{not json");
+}
+
+TEST(KSHelperSaturation, StopsAtTheLimitsOfTheType) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  constexpr int64_t kMax64 = std::numeric_limits<int64_t>::max(), kMin64 = std::numeric_limits<int64_t>::min();
+  const struct {
+    const char* what;
+    int64_t got, expected;
+  } cases[] = {
+      {"add", KSHelper::SaturatingAdd(kMax, 1), kMax},
+      {"add negative", KSHelper::SaturatingAdd(kMin, -1), kMin},
+      {"add within", KSHelper::SaturatingAdd(-7, 3), -4},
+      {"add 64", KSHelper::SaturatingAdd(kMax64, int64_t{5}), kMax64},
+      {"sub", KSHelper::SaturatingSub(kMin64, int64_t{1}), kMin64},
+      {"sub negative", KSHelper::SaturatingSub(kMax64, int64_t{-1}), kMax64},
+      {"sub within", KSHelper::SaturatingSub(int64_t{10}, int64_t{25}), -15},
+      {"mul", KSHelper::SaturatingMul(kMax / 2, 3), kMax},
+      {"mul signs differ", KSHelper::SaturatingMul(kMax / 2, -3), kMin},
+      {"mul both negative", KSHelper::SaturatingMul(kMin, -1), kMax},
+      {"mul within", KSHelper::SaturatingMul(-6, 7), -42},
+      {"cast up", KSHelper::SaturateCast<int>(int64_t{1} << 40), kMax},
+      {"cast down", KSHelper::SaturateCast<int>(-(int64_t{1} << 40)), kMin},
+      {"cast unsigned", KSHelper::SaturateCast<int>(~uint64_t{0}), kMax},
+      {"cast within", KSHelper::SaturateCast<int>(int64_t{-12}), -12},
+      {"cast to unsigned", KSHelper::SaturateCast<uint16_t>(-1), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.what;
 }
 
 TEST(KSHelperNoStore, DoesNothingWithoutACurrentStore) {

@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "core/Const.h"
 #include "core/TestPrefStore.h"
 #include "engine/core/Log.h"
 
@@ -56,6 +63,70 @@ TEST_F(GameProfileTest, BalancesFloorAtZeroExceptChests) {
   p.SetGold(2'000'000'000);
   p.AddGold(2'000'000'000);  // no wrap into a negative balance
   EXPECT_EQ(p.GetGold(), 2'147'483'647);
+}
+
+// A balance or counter at the edge of its range stays there instead of wrapping round.
+TEST_F(GameProfileTest, AdditionsSaturateAtTheIntRange) {
+  struct Case {
+    const char* what;
+    std::string key;  // the stored value the addition changes
+    int stored;
+    std::function<void(GameProfile&)> add;
+    int expected;
+  } cases[] = {
+      {"gold", "Gold", INT_MAX - 5, [](GameProfile& p) { p.AddGold(10); }, INT_MAX},
+      {"crystal", "Crystal", INT_MAX, [](GameProfile& p) { p.AddCrystal(INT_MAX); }, INT_MAX},
+      {"poison", "Poison", INT_MAX, [](GameProfile& p) { p.AddPoison(1); }, INT_MAX},
+      {"chests up", "ChestGacha", INT_MAX, [](GameProfile& p) { p.AddChest(3); }, INT_MAX},
+      {"chests down", "ChestGacha", INT_MIN + 1, [](GameProfile& p) { p.AddChest(-3); }, INT_MIN},
+      {"stones", std::string(Const::STONE), INT_MAX, [](GameProfile& p) { p.AddIntToName(Const::STONE, 1); },
+       INT_MAX},
+      {"tickets", std::string(Const::TICKET_ADS), 7, [](GameProfile& p) { p.AddIntToName(Const::TICKET_ADS, 3); },
+       10},
+      {"multiplier level", "XGlod", INT_MAX, [](GameProfile& p) { p.SetXGold(2); }, INT_MAX},
+      {"experience", "ExpLevelPlayer", INT_MAX, [](GameProfile& p) { p.SetExpPlayer(INT_MAX); }, INT_MAX},
+      {"speed-up items", "SlItemSpeedTimer", INT_MIN, [](GameProfile& p) { p.AddSlItemSpeedTimer(-1); },
+       INT_MIN},
+      {"quest tier", "Quest1", INT_MAX, [](GameProfile& p) { p.SetQuest("Quest1"); }, INT_MAX},
+      {"event counter", "DM", INT_MAX, [](GameProfile& p) { p.SetNumberOfQuests("DM"); }, INT_MAX},
+  };
+  for (const Case& c : cases) {
+    Store().DeleteAll();
+    Store().SetInt(c.key, c.stored);
+    c.add(Profile());
+    EXPECT_EQ(Store().GetInt(c.key), c.expected) << c.what;
+  }
+
+  // The multiplier's accrual: gain * (level - 1) is far beyond 32 bits here.
+  Store().DeleteAll();
+  Store().SetInt("XGlod", INT_MAX);
+  Store().SetInt("ValueXGold", INT_MAX - 1);
+  Profile().AddGold(INT_MAX);
+  EXPECT_EQ(Profile().GetXValueXGold(), INT_MAX);
+}
+
+// The stored battle speed is a factor of game time: whatever is stored, the game reads a speed step.
+TEST_F(GameProfileTest, StoredSpeedReadsAsAFiniteStep) {
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    std::optional<float> stored;  // nothing: never written
+    float expected;
+    bool logged;
+  } cases[] = {
+      {std::nullopt, 1, false}, {1, 1, false},       {1.5f, 1.5f, false}, {3, 3, false},
+      {10, 10, false},          {std::nanf(""), 1, true}, {inf, 1, true},   {-inf, 1, true},
+      {0, 1, true},             {-2, 1, true},        {1000, 10, true},   {2.4f, 2.5f, true},
+      {2.2f, 2, true},
+  };
+  for (const Case& c : cases) {
+    Store().DeleteAll();
+    if (c.stored) Profile().SetTimeScale(*c.stored);
+    engine::LogCapture log;
+    const float read = Profile().GetTimeScale();
+    const std::string stored = c.stored ? std::to_string(*c.stored) : "none";
+    EXPECT_EQ(read, c.expected) << stored;
+    EXPECT_EQ(log.Contains("\"timeScale\""), c.logged) << stored << "\n" << log.Text();
+  }
 }
 
 // "XGlod" is the multiplier level; every gold gain accrues gain * (level - 1) into "ValueXGold".

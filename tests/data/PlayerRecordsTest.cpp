@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/KSHelper.h"
 #include "core/TestPrefStore.h"
 #include "data/DataEvent.h"
 #include "data/PlayerController.h"
@@ -31,7 +32,7 @@ SlotLabElement SampleSlot() {
   SlotLabElement s;
   s.status = 2;
   s.nameStats = "Lab_ATK";
-  s.time = 1'700'000'000'123LL;
+  s.time = 253'402'300'000LL;  // beyond 32 bits, within year 9999
   s.sumTime = 90.5f;
   s.indexState = 7;
   s.nowState = 1.1f;
@@ -47,7 +48,7 @@ TEST(PlayerRecords, StoredTextIsExact) {
             R"({"status":0,"nameStats":"","time":0,"sumTime":0.0,"indexState":-1,"nowState":0.0,)"
             R"("nextState":0.0,"percent":0})");
   EXPECT_EQ(SampleSlot().ToJson(),
-            R"({"status":2,"nameStats":"Lab_ATK","time":1700000000123,"sumTime":90.5,"indexState":7,)"
+            R"({"status":2,"nameStats":"Lab_ATK","time":253402300000,"sumTime":90.5,"indexState":7,)"
             R"("nowState":1.1,"nextState":2.2,"percent":1})");
 
   // Maps keyed by an enumeration hold every member, by name, in member order.
@@ -105,27 +106,111 @@ TEST(PlayerRecords, RoundTripAndMissingMembersKeepDefaults) {
   EXPECT_EQ(empty, PlayerGacha{});
 }
 
-// Text that parses but that the game could not use is as unreadable as text that does not parse.
-TEST(PlayerRecords, RejectsUnusableText) {
+// Text that is not a JSON object is unreadable as a whole.
+TEST(PlayerRecords, RejectsTextThatIsNotAnObject) {
   auto rejects = [](auto record, std::string_view text) {
     std::string error;
     return !record.FromJson(text, error) && !error.empty();
   };
-  const std::pair<std::function<bool(std::string_view)>, std::vector<std::string_view>> cases[] = {
-      {[&](auto t) { return rejects(InfoPlayer{}, t); },
-       {"{", "[1]", R"({"player":[1,2]})", R"({"player":{"Nope":1}})", R"({"player":{"Attack":-1}})",
-        R"({"player":{"Attack":1.5}})", R"({"player":{"Attack":"3"}})"}},
-      {[&](auto t) { return rejects(LabPlayer{}, t); }, {R"({"player":{"Attack":1}})"}},
-      {[&](auto t) { return rejects(SlotLabElement{}, t); },
-       {R"({"status":3})", R"({"indexState":13})", R"({"indexState":-2})", R"({"time":"soon"})"}},
-      {[&](auto t) { return rejects(PlayerGacha{}, t); },
-       {R"({"indexRarity":9})", R"({"indexItem":11})", R"({"indexSpriteItem":5})", R"({"baseStats":50})",
-        R"({"statsItem":{"Bogus":1.0}})", R"({"isGacha":"yes"})"}},
-      {[&](auto t) { return rejects(ZoneReward{}, t); }, {R"({"bestPlayer":-1})"}},
-      {[&](auto t) { return rejects(TowerModel{}, t); }, {R"({"star":-1})", R"({"indexLevelTower":-3})"}},
-  };
-  for (const auto& [reject, texts] : cases)
-    for (std::string_view text : texts) EXPECT_TRUE(reject(text)) << text;
+  for (std::string_view text : {"{", "{broken", "[1]", "12", R"("text")", ""}) {
+    EXPECT_TRUE(rejects(InfoPlayer{}, text)) << text;
+    EXPECT_TRUE(rejects(LabPlayer{}, text)) << text;
+    EXPECT_TRUE(rejects(SlotLabElement{}, text)) << text;
+    EXPECT_TRUE(rejects(PlayerGacha{}, text)) << text;
+    EXPECT_TRUE(rejects(ZoneReward{}, text)) << text;
+    EXPECT_TRUE(rejects(TowerModel{}, text)) << text;
+  }
+}
+
+// One member that the game cannot use (wrong type, out of range, unknown name) reads as its new-record
+// value and is named in the message; every other member keeps what was stored.
+template <class T>
+struct Repair {
+  std::string_view text;
+  T expected;
+  std::string_view member;  // named in the message; empty: the text is fine
+};
+
+template <class T>
+void ExpectRepairs(std::initializer_list<Repair<T>> cases) {
+  for (const Repair<T>& c : cases) {
+    T record{};
+    std::string error;
+    EXPECT_TRUE(record.FromJson(c.text, error)) << c.text;
+    EXPECT_EQ(record, c.expected) << c.text;
+    if (c.member.empty()) {
+      EXPECT_EQ(error, "") << c.text;
+    } else {
+      EXPECT_NE(error.find(std::string(c.member) + ":"), std::string::npos) << c.text << "\n" << error;
+    }
+  }
+}
+
+template <class E>
+EnumMap<E, int> Levels(std::initializer_list<std::pair<E, int>> levels) {
+  EnumMap<E, int> map;
+  for (const auto& [key, level] : levels) map[key] = level;
+  return map;
+}
+
+TEST(PlayerRecords, AnUnusableMemberReadsAsNewAndTheOthersAreKept) {
+  using GS = GameStats;
+  ExpectRepairs<InfoPlayer>({
+      {R"({"player":{"Attack":3,"Health":-1}})", {Levels<GS>({{GS::Attack, 3}})}, "player.Health"},
+      {R"({"player":{"Nope":1,"Health":2}})", {Levels<GS>({{GS::Health, 2}})}, "player.Nope"},
+      {R"({"player":{"Attack":1.5,"Health":2}})", {Levels<GS>({{GS::Health, 2}})}, "player.Attack"},
+      {R"({"player":{"Attack":"3","Health":2}})", {Levels<GS>({{GS::Health, 2}})}, "player.Attack"},
+      {R"({"player":{"Attack":100001,"Health":2}})", {Levels<GS>({{GS::Health, 2}})}, "player.Attack"},
+      {R"({"player":{"Attack":100000}})", {Levels<GS>({{GS::Attack, 100000}})}, ""},
+      {R"({"player":[1,2]})", {}, "player"},
+  });
+  ExpectRepairs<LabPlayer>({
+      {R"({"player":{"Attack":1,"ATK_DMG":2}})", {Levels<StatsLab>({{StatsLab::ATK_DMG, 2}})}, "player.Attack"},
+  });
+  SlotLabElement researching;
+  researching.status = 2;
+  researching.nameStats = "Lab_ATK";
+  SlotLabElement named, busy;
+  named.nameStats = "Lab_ATK";
+  busy.status = 2;
+  ExpectRepairs<SlotLabElement>({
+      {R"({"status":3,"nameStats":"Lab_ATK"})", named, "status"},
+      {R"({"status":2,"nameStats":"Lab_ATK","indexState":13})", researching, "indexState"},
+      {R"({"status":2,"nameStats":"Lab_ATK","indexState":-2})", researching, "indexState"},
+      {R"({"status":2,"nameStats":"Lab_ATK","time":"soon"})", researching, "time"},
+      {R"({"status":2,"nameStats":"Lab_ATK","time":-5})", researching, "time"},
+      {R"({"status":2,"nameStats":"Lab_ATK","time":253402300800})", researching, "time"},
+      {R"({"status":2,"nameStats":"Lab_ATK","sumTime":1e30})", researching, "sumTime"},
+      {R"({"status":2,"nameStats":"Lab_ATK","sumTime":-1.5})", researching, "sumTime"},
+      {R"({"status":2,"nameStats":7})", busy, "nameStats"},
+  });
+  PlayerGacha owned;
+  owned.isGacha = true;
+  owned.indexRarity = 3;
+  PlayerGacha withHealth = owned, emptyOwned, rare;
+  emptyOwned.isGacha = true;
+  rare.indexRarity = 3;
+  withHealth.statsItem[GameStats::Health] = 2.5f;
+  ExpectRepairs<PlayerGacha>({
+      {R"({"indexRarity":9,"isGacha":true})", emptyOwned, "indexRarity"},
+      {R"({"indexRarity":3,"isGacha":"yes"})", rare, "isGacha"},
+      {R"({"indexRarity":3,"isGacha":true,"indexItem":11})", owned, "indexItem"},
+      {R"({"indexRarity":3,"isGacha":true,"indexSpriteItem":5})", owned, "indexSpriteItem"},
+      {R"({"indexRarity":3,"isGacha":true,"baseStats":50})", owned, "baseStats"},
+      {R"({"indexRarity":3,"isGacha":true,"statsBase":-1})", owned, "statsBase"},
+      {R"({"indexRarity":3,"isGacha":true,"statsBase":1e20})", owned, "statsBase"},
+      {R"({"indexRarity":3,"isGacha":true,"statsItem":{"Bogus":1.0,"Health":2.5}})", withHealth, "statsItem.Bogus"},
+      {R"({"indexRarity":3,"isGacha":true,"statsItem":{"Attack":1e20,"Health":2.5}})", withHealth,
+       "statsItem.Attack"},
+  });
+  ExpectRepairs<ZoneReward>({
+      {R"({"timesPlayer":-1,"bestPlayer":40})", ZoneReward{0, 40}, "timesPlayer"},
+      {R"({"timesPlayer":5,"bestPlayer":"far"})", ZoneReward{5, 0}, "bestPlayer"},
+  });
+  ExpectRepairs<TowerModel>({
+      {R"({"star":-1,"indexLevelTower":7})", TowerModel{0, 7}, "star"},
+      {R"({"star":2,"indexLevelTower":-3})", TowerModel{2, 0}, "indexLevelTower"},
+  });
 }
 
 class PlayerStoreTest : public test::StoreTest {};
@@ -189,22 +274,67 @@ TEST_F(PlayerStoreTest, KeysAndDeletion) {
   EXPECT_TRUE(Store().HasKey("PlayerGacha11"));
 }
 
-TEST_F(PlayerStoreTest, UnreadableRecordsAreLoggedAndReadAsNew) {
+// The damaged save of a zone: one bad member must not reset the zone's best wave when the next battle
+// saves the record.
+TEST_F(PlayerStoreTest, ABadMemberIsLoggedWithItsKeyAndTheNextSaveKeepsTheRest) {
+  PlayerController player(Store());
+  Store().SetString("zoneReward0", R"({"timesPlayer":-1,"bestPlayer":40})");
+  Store().SetString("player", R"({"player":{"Attack":3,"Health":-1}})");
+  engine::LogCapture log;
+  ZoneReward zone = player.GetZoneReward(0);
+  player.GetPlayer();
+  EXPECT_EQ(zone, (ZoneReward{0, 40}));
+  EXPECT_EQ(player.playerInfo.player[GameStats::Attack], 3);
+  EXPECT_EQ(player.playerInfo.player[GameStats::Health], 0);
+  EXPECT_EQ(log.Count("\n"), 2) << log.Text();
+  EXPECT_TRUE(log.Contains("\"zoneReward0\": ZoneReward: timesPlayer:")) << log.Text();
+  EXPECT_TRUE(log.Contains("\"player\": InfoPlayer: player.Health:")) << log.Text();
+
+  zone.timesPlayer += 1;  // one battle
+  player.SaveZoneReward(0, zone);
+  EXPECT_EQ(Store().GetString("zoneReward0"), R"({"timesPlayer":1,"bestPlayer":40})");
+}
+
+// Text that is not a record at all reads as a new one and is kept under "<key>.bad", where it stays
+// after the next save has written a good record over it.
+TEST_F(PlayerStoreTest, UnreadableTextIsKeptAsideAndSurvivesTheNextSave) {
   PlayerController player(Store());
   PlayerGachaController gacha(Store());
-  player.GetPlayer();
-  player.playerInfo.player[GameStats::Attack] = 4;
-  Store().SetString("player", R"({"player":{"Attack":"many"}})");
-  Store().SetString("slotLab1", R"({"status":2,"indexState":40})");  // an index beyond the lab rows
-  Store().SetString("PlayerGacha3", "{broken");
-  engine::LogCapture log;
-  player.GetPlayer();
-  EXPECT_EQ(player.playerInfo, InfoPlayer{});
-  EXPECT_EQ(player.GetSlotLab(1), SlotLabElement{});
-  EXPECT_EQ(gacha.GetPlayerGacha(3), PlayerGacha{});
-  EXPECT_EQ(log.Count("Parse Player Error: "), 2);
-  EXPECT_TRUE(log.Contains("Parse Player Error[json.exception"));  // the equipment's own wording
-  EXPECT_EQ(Store().GetString("PlayerGacha3"), "{broken");  // left until the next save
+  DataEvent events(Store());
+  struct Case {
+    std::string key, text;
+    std::function<bool()> readsNew;  // reads the key and compares with a new record
+    std::function<void()> save;      // a successful save of a good record
+    std::string_view logPrefix;
+  };
+  const Case cases[] = {
+      {"player", "{", [&] { player.GetPlayer(); return player.playerInfo == InfoPlayer{}; },
+       [&] { player.SavePlayer(); }, "Parse Player Error: "},
+      {"slotLab1", "[1]", [&] { return player.GetSlotLab(1) == SlotLabElement{}; },
+       [&] { player.SaveSlotLab(1, SampleSlot()); }, "Parse Player Error: "},
+      {"PlayerGacha3", "{broken", [&] { return gacha.GetPlayerGacha(3) == PlayerGacha{}; },
+       [&] { gacha.SavePlayerGacha(3, SampleGacha()); }, "Parse Player Error[json.exception"},
+      {"DATA_TOWERTOWER3", "not json", [&] { return events.TowerData().GetModel(ETower::TOWER3) == TowerModel{}; },
+       [&] { events.TowerData().SaveModel(TowerModel{1, 2}, ETower::TOWER3); }, "Parse Player Error: "},
+  };
+  for (const Case& c : cases) {
+    Store().SetString(c.key, c.text);
+    {
+      engine::LogCapture log;
+      EXPECT_TRUE(c.readsNew()) << c.key;
+      EXPECT_TRUE(c.readsNew()) << c.key;
+      EXPECT_EQ(log.Count(c.logPrefix), 2) << c.key << "\n" << log.Text();
+      EXPECT_TRUE(log.Contains(c.key + ".bad")) << log.Text();
+    }
+    EXPECT_EQ(Store().GetString(c.key), c.text) << "left until the next save";
+    EXPECT_EQ(Store().GetString(KSHelper::BadKey(c.key)), c.text);
+    c.save();
+    EXPECT_NE(Store().GetString(c.key), c.text);
+    EXPECT_EQ(Store().GetString(KSHelper::BadKey(c.key)), c.text) << "kept after the save";
+    engine::LogCapture log;
+    c.readsNew();
+    EXPECT_EQ(log.Text(), "") << c.key;
+  }
 }
 
 TEST_F(PlayerStoreTest, TowerRecords) {

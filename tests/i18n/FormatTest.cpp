@@ -38,6 +38,7 @@ TEST(Format, PatternsSetIntegerDigitsAndDecimals) {
 }
 
 TEST(Format, MalformedTextShowsRawAndLogsOncePerText) {
+  engine::ResetMalformedFormatWarnings();
   const char* bad[] = {"Wave {0",    "Wave 0}", "{x} gold", "{} gold",   "{-1} gold",
                        "{1} of one", "{0:abc}", "{0:0.}",   "{0,5} pad", "{ 0} gold"};
   for (const char* text : bad) {
@@ -49,6 +50,31 @@ TEST(Format, MalformedTextShowsRawAndLogsOncePerText) {
   }
   EXPECT_TRUE(engine::IsValidFormat("{0} of {1}", 2));
   EXPECT_FALSE(engine::IsValidFormat("{0} of {1}", 1));
+}
+
+// A stream of distinct malformed texts (a fuzzer's, or a broken table's) logs the first few and then
+// only counts: what the formatter remembers stays bounded.
+TEST(Format, MemoryOfMalformedTextsIsBounded) {
+  engine::ResetMalformedFormatWarnings();
+  engine::LogCapture log;
+  constexpr int kTexts = 5000;
+  const std::string padding(1000, 'x');
+  for (int i = 0; i < kTexts; ++i) {
+    const std::string text = "Wave {" + std::to_string(i) + padding;  // unclosed brace
+    EXPECT_EQ(Format(text, 1), text);
+  }
+  EXPECT_EQ(log.Count("malformed text \""), static_cast<int>(engine::kMaxWarnedFormats));
+  EXPECT_EQ(log.Count("further ones are counted"), 1);
+  EXPECT_LT(log.Text().size(), engine::kMaxWarnedFormats * 400) << "a line shows the start of a long text";
+  const engine::FormatWarnings w = engine::MalformedFormatWarnings();
+  EXPECT_EQ(w.logged, engine::kMaxWarnedFormats);
+  EXPECT_EQ(w.unlogged, kTexts - engine::kMaxWarnedFormats);
+
+  // A text logged before the limit stays quiet; a good text is not counted.
+  Format("Wave {0" + padding, 1);
+  Format("Wave {0}", 1);
+  EXPECT_EQ(engine::MalformedFormatWarnings().unlogged, kTexts - engine::kMaxWarnedFormats);
+  engine::ResetMalformedFormatWarnings();
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ TEST_F(CommittedTables, CapsStopValuesWhereTheyMustAndPricesGrow) {
     EXPECT_LE(row.limit, c.highest) << ToName(c.stat);
   }
   for (const auto& [stat, row] : stats.Data) {
-    auto value = [&](int l) {
+    auto value = [&row = row](int l) {
       return KSHelper::AlgorithmGetStats(l, row.startOutput, row.initialOutput, row.levelOutput);
     };
     if (row.initialOutput < 0) {  // a falling value: the lobby's floor (|limit|) comes while it is positive

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -261,15 +262,52 @@ TEST_F(PrefStoreTest, EmptyFileIsAFreshStoreNotACorruptOne) {
 TEST_F(PrefStoreTest, OpenReturnsNullWhenNoStoreCanBeCreated) {
   WriteBytes(dir_ / "plain-file", "x");
   fs::create_directories(dir_ / "folder.db");
-  for (const fs::path& path : {dir_ / "plain-file" / "prefs.db", dir_ / "folder.db"}) {
-    SCOPED_TRACE(path.string());
+  const std::string fileInTheWay = (dir_ / "plain-file").string() + " is a file, not a folder";
+  const struct {
+    fs::path path;
+    std::string reason;
+  } cases[] = {
+      {dir_ / "plain-file" / "prefs.db", fileInTheWay},
+      {dir_ / "plain-file" / "deeper" / "prefs.db", fileInTheWay},
+      {dir_ / "folder.db", "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
     LogCapture log;
-    EXPECT_EQ(PrefStore::Open(path), nullptr);
+    EXPECT_EQ(PrefStore::Open(c.path), nullptr);
     EXPECT_TRUE(log.Contains("error: ")) << log.Text();
-    EXPECT_TRUE(log.Contains(path.string())) << log.Text();
+    EXPECT_TRUE(log.Contains(c.path.string())) << log.Text();
+    EXPECT_TRUE(log.Contains(c.reason)) << log.Text();
   }
   EXPECT_TRUE(fs::is_directory(dir_ / "folder.db")) << "a folder in the way is left alone";
   EXPECT_EQ(ReadBytes(dir_ / "plain-file"), "x");
+}
+
+// Another writer of the file may have stored integers beyond 32 bits: they read as the nearest 32-bit
+// value instead of their low 32 bits.
+TEST_F(PrefStoreTest, WideIntegersSaturateIntoInt) {
+  const struct {
+    int64_t stored;
+    int read;
+  } cases[] = {
+      {(int64_t{1} << 40) + 5, INT_MAX}, {-(int64_t{1} << 40), INT_MIN}, {int64_t{1} << 31, INT_MAX},
+      {INT_MAX, INT_MAX},                {INT_MIN, INT_MIN},             {-5, -5},
+  };
+  PrefStore::Open(File()).reset();  // the store's own schema
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const std::string sql = "INSERT INTO prefs(key, kind, ival) VALUES('n" + std::to_string(i) + "', 0, " +
+                              std::to_string(cases[i].stored) + ")";
+      EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    }
+    sqlite3_close(db);
+  }
+  auto store = PrefStore::Open(File());
+  ASSERT_NE(store, nullptr);
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(store->GetInt("n" + std::to_string(i), 7), cases[i].read) << cases[i].stored;
 }
 
 // The child writes keys 0, 1, 2 ... one by one and reports each write as soon as it has returned; the
