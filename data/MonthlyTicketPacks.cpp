@@ -30,6 +30,20 @@ std::optional<int64_t> ReadGrantTime(const engine::PrefStore& store, std::string
 
 }  // namespace
 
+MonthlyTicketPacks::MonthlyTicketPacks(engine::PrefStore& store, GameProfile& profile)
+    : ticketDay(std::max(0, store.GetInt(KEY_TICKETS_OWED, 0))), store_(store), profile_(profile) {}
+
+int MonthlyTicketPacks::PayOwed(const std::function<void(int tickets)>& pay) {
+  const int owed = ticketDay;
+  if (owed <= 0) return 0;
+  store_.Together([&] {
+    if (pay) pay(owed);
+    store_.SetInt(KEY_TICKETS_OWED, 0);
+  });
+  ticketDay = 0;
+  return owed;
+}
+
 void MonthlyTicketPacks::GetInitMothlyPack(int64_t now) {
   struct Pack {
     int64_t endTime;
@@ -61,7 +75,10 @@ void MonthlyTicketPacks::GetInitMothlyPack(int64_t now) {
       const int paid = std::clamp(store_.GetInt(p.countKey, 0), 0, kPackDays);
       if (paid < due) {
         ticketDay = KSHelper::SaturatingAdd(ticketDay, (due - paid) * p.ticketsPerDay);
-        store_.SetInt(p.countKey, due);
+        store_.Together([&] {
+          store_.SetInt(KEY_TICKETS_OWED, ticketDay);
+          store_.SetInt(p.countKey, due);
+        });
       }
     } else {
       *p.running = false;

@@ -3,6 +3,7 @@
 // hours). Their end times, grant times and paid-day counts live in the preference store; this object
 // holds what is worked out from them for the run. The application manager owns one.
 #include <cstdint>
+#include <functional>
 
 namespace engine {
 class PrefStore;
@@ -14,10 +15,16 @@ class GameProfile;
 
 class MonthlyTicketPacks {
 public:
-  MonthlyTicketPacks(engine::PrefStore& store, GameProfile& profile) : store_(store), profile_(profile) {}
+  MonthlyTicketPacks(engine::PrefStore& store, GameProfile& profile);
 
   bool isTicket = false, isTicketVip = false;  // a regular / VIP pack is running
-  int ticketDay = 0;                           // tickets owed by the running packs, not yet paid out
+  // Tickets owed by the packs and not yet paid out. Kept in the store under KEY_TICKETS_OWED, written
+  // in the same transaction as the paid-day count, so quitting before the lobby pays them loses none.
+  int ticketDay = 0;
+
+  // Pays what is owed: clears `ticketDay` and its stored copy in one transaction with `pay` (which
+  // credits the tickets to the balance). Returns the tickets paid.
+  int PayOwed(const std::function<void(int tickets)>& pay);
 
   // A pack runs this many days from its grant; no more days than that are ever owed.
   static constexpr int kPackDays = 30;
@@ -32,6 +39,8 @@ public:
   // Preference keys of the two packs' offline flags (1 while the extra offline hours are in force).
   static constexpr const char* KEY_OFFLINE_TICKET = "OfflineTicketPackage";
   static constexpr const char* KEY_OFFLINE_TICKET_VIP = "OfflineTicketVipPackage";
+  // Tickets owed and not yet paid out.
+  static constexpr const char* KEY_TICKETS_OWED = "TicketsOwed";
 
 private:
   engine::PrefStore& store_;

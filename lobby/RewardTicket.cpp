@@ -29,10 +29,9 @@ void RewardTicket::Init(int value) {
 void RewardTicket::Claim() {
   GameManager* gm = GameManager::Instance();
   if (gm && _value > 0) {
+    // The owed count and the balance change in one store transaction: a crash pays all or nothing.
     GameProfile& profile = gm->Profile();
-    const int64_t sum = static_cast<int64_t>(profile.GetIntToName(Const::TICKET_ADS)) + _value;
-    profile.SetIntToName(Const::TICKET_ADS, static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max())));
-    gm->TicketPacks().ticketDay = 0;
+    gm->TicketPacks().PayOwed([&profile](int tickets) { profile.AddIntToName(Const::TICKET_ADS, tickets); });
   }
   _value = 0;
   HideUi();

@@ -224,6 +224,7 @@ Attempt Inspect(const fs::path& file) {
 
 struct PrefStore::Impl {
   sqlite3* db = nullptr;
+  int batchDepth = 0;  // Together() calls running
   sqlite3_stmt* select = nullptr;   // (key, kind) -> ival, fval, sval
   sqlite3_stmt* has = nullptr;      // key -> any row
   sqlite3_stmt* upsert = nullptr;   // key, kind, ival, fval, sval
@@ -486,6 +487,28 @@ void PrefStore::DeleteKey(std::string_view key) {
 void PrefStore::DeleteAll() {
   StatementUse use(impl_->eraseAll);
   impl_->RunWrite(use, "DeleteAll", std::nullopt);
+}
+
+void PrefStore::Together(const std::function<void()>& writes) {
+  if (impl_->batchDepth++ > 0) {
+    writes();
+    --impl_->batchDepth;
+    return;
+  }
+  const bool begun = sqlite3_exec(impl_->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!begun) LogWarning("PrefStore: could not start a transaction in " + path_.string() + "; writing one by one");
+  try {
+    writes();
+  } catch (...) {
+    if (begun) sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    --impl_->batchDepth;
+    throw;
+  }
+  if (begun && sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    LogError("PrefStore: could not commit a transaction in " + path_.string());
+    sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  --impl_->batchDepth;
 }
 
 void PrefStore::Checkpoint() { impl_->Checkpoint(true); }

@@ -5,6 +5,7 @@
 //
 // Not thread-safe: the store belongs to the main loop. Nothing here throws; failures are logged.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ public:
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);  // all kinds
   void DeleteAll();
+  // Runs `writes` (sets and deletes of this store) as one transaction: after a crash or a kill either
+  // all of them are in the store or none. Nested calls join the outer transaction.
+  void Together(const std::function<void()>& writes);
 
   // Copies the write-ahead log into the main file without waiting on anyone (a passive checkpoint) and,
   // when all of it was copied, restarts the log so the next write does not pay for that. Automatic

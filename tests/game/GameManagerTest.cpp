@@ -141,5 +141,26 @@ TEST_F(GameManagerTest, TimeScaleIsSavedOnPauseAndRestoredOnResume) {
   EXPECT_DOUBLE_EQ(rt.timeScale(), static_cast<double>(2.4f));
 }
 
+TEST_F(GameManagerTest, OwedTicketsOutliveTheRunAndArePaidOnce) {
+  const int64_t now = 1'800'000'000;
+  {
+    engine::Runtime first{1};
+    GameManager& gm = first.CreateObject("GameManager").AddComponent<GameManager>();
+    gm.Profile().SetTimeTicketPackage(now + 86400 * 10);
+    Store().SetString(Const::TIME_BUY_TICKET, std::to_string(now - 86400 * 5 / 2));
+    Store().SetInt(Const::COUNT_TICKET, 1);
+    gm.GetInitMothlyPack(now);
+    EXPECT_EQ(gm.TicketPacks().ticketDay, 20);
+  }  // the player quits before the lobby pays them
+  GameManager& gm = Make();
+  gm.GetInitMothlyPack(now);  // the same day: nothing new is owed
+  EXPECT_EQ(gm.TicketPacks().ticketDay, 20);
+  int credited = 0;
+  EXPECT_EQ(gm.TicketPacks().PayOwed([&](int t) { credited += t; }), 20);
+  EXPECT_EQ(credited, 20);
+  EXPECT_EQ(gm.TicketPacks().PayOwed([&](int t) { credited += t; }), 0);
+  EXPECT_EQ(Store().GetInt(MonthlyTicketPacks::KEY_TICKETS_OWED), 0);
+}
+
 }  // namespace
 }  // namespace idlefort

@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -129,6 +131,28 @@ TEST_F(PrefStoreTest, ValuesOfEachKindSurviveReopen) {
   }
   for (const auto& [key, value] : strings) EXPECT_EQ(store->GetString(key, "def"), value) << key;
   EXPECT_EQ(store->GetInt("a", 99), 99) << "a key with an embedded NUL is not its prefix";
+}
+
+TEST_F(PrefStoreTest, WritesMadeTogetherLandAllOrNone) {
+  {
+    auto store = PrefStore::Open(File());
+    store->SetInt("owed", 20);
+    store->Together([&] {
+      store->SetInt("owed", 0);
+      store->SetInt("balance", 20);
+      store->Together([&] { store->SetString("note", "paid"); });  // joins the outer one
+    });
+    EXPECT_THROW(store->Together([&] {
+      store->SetInt("owed", 99);
+      throw std::runtime_error("interrupted");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(store->GetInt("owed"), 0);  // the interrupted write was rolled back
+  }
+  auto store = PrefStore::Open(File());
+  EXPECT_EQ(store->GetInt("owed"), 0);
+  EXPECT_EQ(store->GetInt("balance"), 20);
+  EXPECT_EQ(store->GetString("note"), "paid");
 }
 
 TEST_F(PrefStoreTest, KindsUnderOneKeyAreIndependent) {
