@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <type_traits>
 
 #include "engine/core/GameObject.h"
@@ -19,10 +20,16 @@
 
 namespace idlefort {
 
+// Where Instance() finds a template for T, and whether the instance survives scene loads. A path alone
+// ({"Prefabs/X"}) keeps it across scenes.
 struct SingletonAttribute {
   std::string PathInstance;
-  bool IsDontDestroy = false;
+  bool IsDontDestroy = true;
 };
+
+// The unqualified name of a type ("Keeper" for idlefort::Keeper), for naming the object an instance is
+// made on.
+std::string SingletonTypeName(const std::type_info& type);
 
 // Templates that Singleton<T>::Instance() may create, by asset path.
 class SingletonTemplates {
@@ -70,6 +77,7 @@ public:
       if (!a.PathInstance.empty()) {
         if (engine::GameObject* made = SingletonTemplates::Create(a.PathInstance)) {
           if (T* t = made->GetComponent<T>()) {
+            made->SetName(SingletonTypeName(typeid(T)));
             if (a.IsDontDestroy) made->SetSurvivesSceneLoad(true);
             rt->SetInstance<T>(t);
             return t;

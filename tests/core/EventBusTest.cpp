@@ -87,7 +87,7 @@ struct Director : engine::Cloneable<Director, Singleton<Director>> {
 };
 
 struct Keeper : engine::Cloneable<Keeper, Singleton<Keeper>> {
-  static SingletonAttribute GetSingletonAttribute() { return {"Prefabs/Keeper", true}; }
+  static SingletonAttribute GetSingletonAttribute() { return {"Prefabs/Keeper"}; }  // a path alone
 };
 
 TEST(SingletonTest, SecondCopyDestroysItselfAndInstanceIsFoundOrMade) {
@@ -105,13 +105,14 @@ TEST(SingletonTest, SecondCopyDestroysItselfAndInstanceIsFoundOrMade) {
 
   EXPECT_EQ(Keeper::Instance(), nullptr);  // no template registered yet
   SingletonTemplates::Register("Prefabs/Keeper", [](engine::Runtime& r) -> engine::GameObject& {
-    auto& o = r.CreateObject("Keeper");
+    auto& o = r.CreateObject("Keeper(Clone)");
     o.AddComponent<Keeper>();
     return o;
   });
   Keeper* k = Keeper::Instance();
   ASSERT_NE(k, nullptr);
-  EXPECT_TRUE(k->gameObject().survivesSceneLoad());
+  EXPECT_TRUE(k->gameObject().survivesSceneLoad());  // a path alone keeps it across scenes
+  EXPECT_EQ(k->gameObject().name(), "Keeper");        // named after its type
   EXPECT_EQ(Keeper::Instance(), k);
 }
 
