@@ -80,6 +80,11 @@ void KSHelper::QuitGame() {
   if (engine::Runtime* rt = engine::Runtime::Current()) rt->Quit();
 }
 
+int KSHelper::UtcDayOfMonth(int64_t unixSeconds) {
+  const auto days = std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds(std::chrono::seconds(unixSeconds)));
+  return static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day(days).day()));
+}
+
 int64_t KSHelper::UnixNow() { return ToUnixTimestampNormal(std::chrono::system_clock::now()); }
 
 std::string KSHelper::TimeToString_2(TimeSpan t) {

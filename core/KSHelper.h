@@ -68,6 +68,8 @@ public:
   }
   // The wall clock now, as Unix seconds.
   static int64_t UnixNow();
+  // The UTC day of the month (1-31) of a Unix time; the daily loops compare it with a stored day.
+  static int UtcDayOfMonth(int64_t unixSeconds);
 
   // Negative: "0m:0s"; at least a day: "{d}d {h}h"; at least an hour: "{h}h {m}m"; else "{m}m {s}s".
   static std::string TimeToString_2(TimeSpan t);

@@ -11,4 +11,11 @@ TowerData& DataEvent::TowerData() {
   return *_towerData;
 }
 
+ChristmassData& DataEvent::ChristmassData() {
+  if (!christmassData) christmassData = std::make_unique<idlefort::ChristmassData>(store_);
+  return *christmassData;
+}
+
+void DataEvent::GetDataEvent(int64_t now) { ChristmassData().GetModel(now); }
+
 }  // namespace idlefort

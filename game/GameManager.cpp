@@ -84,6 +84,9 @@ void GameManager::OnCreate() {
   isShowInter = false;
   _campingTime = 0;
   GetInitMothlyPack();
+  // The data, in the order the screens rely on (the mission model and the bingo join here as they are
+  // built): the event data, then the pools.
+  Event().GetDataEvent(KSHelper::UnixNow());
   Pooler().Init();
   gameObject().SetSurvivesSceneLoad(true);
 }
