@@ -12,7 +12,10 @@ public:
   explicit BoxCollider2D(Vec2 size) : Cloneable(ColliderKind::Box) { SetSize(size); }
 
   Vec2 size() const { return size_; }
-  void SetSize(Vec2 s) { size_ = {s.x < 0 ? 0 : s.x, s.y < 0 ? 0 : s.y}; }
+  void SetSize(Vec2 s) {
+    size_ = {s.x < 0 ? 0 : s.x, s.y < 0 ? 0 : s.y};
+    ShapeChanged();
+  }
 
 private:
   Vec2 size_{1, 1};

@@ -12,7 +12,10 @@ public:
   explicit CircleCollider2D(float r) : Cloneable(ColliderKind::Circle), radius_(r < 0 ? 0 : r) {}
 
   float radius() const { return radius_; }
-  void SetRadius(float r) { radius_ = r < 0 ? 0 : r; }
+  void SetRadius(float r) {
+    radius_ = r < 0 ? 0 : r;
+    ShapeChanged();
+  }
 
 private:
   float radius_ = 0.5f;

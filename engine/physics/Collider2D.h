@@ -33,9 +33,15 @@ public:
 
   // Local offset of the shape's centre from the object's origin, in the object's own units.
   Vec2 offset() const { return offset_; }
-  void SetOffset(Vec2 o) { offset_ = o; }
+  void SetOffset(Vec2 o) {
+    offset_ = o;
+    ShapeChanged();
+  }
   bool isTrigger() const { return trigger_; }
-  void SetTrigger(bool on) { trigger_ = on; }
+  void SetTrigger(bool on) {
+    trigger_ = on;
+    ShapeChanged();
+  }
 
   // The body it moves with (nullptr: static). Found when the collider is shown.
   Rigidbody2D* attachedRigidbody() const;
@@ -45,9 +51,15 @@ public:
   void OnShow() final;
   void OnHide() final;
 
+  // Counts changes to the shape's own values (offset, trigger flag, size, points): the world keeps the
+  // shapes of static colliders from step to step and rebuilds them when this or the transform changes.
+  uint32_t shapeVersion() const { return shapeVersion_; }
+
 protected:
   explicit Collider2D(ColliderKind kind) : kind_(kind) {}
   Collider2D(const Collider2D&) = default;
+  // Subclasses call it from every setter of their shape.
+  void ShapeChanged() { ++shapeVersion_; }
 
 private:
   friend class PhysicsWorld;
@@ -63,6 +75,7 @@ private:
   ColliderKind kind_;
   Vec2 offset_;
   bool trigger_ = false;
+  uint32_t shapeVersion_ = 0;
   Registration reg_;
   Ref<Rigidbody2D> body_;
 };

@@ -7,6 +7,7 @@ namespace engine {
 void EdgeRingCollider2D::SetRectangle(float w, float h) {
   const float x = std::fabs(w) / 2, y = std::fabs(h) / 2;
   points_ = {{-x, -y}, {x, -y}, {x, y}, {-x, y}};
+  ShapeChanged();
 }
 
 void EdgeRingCollider2D::SetCircle(float radius, int segments) {
@@ -18,6 +19,7 @@ void EdgeRingCollider2D::SetCircle(float radius, int segments) {
     const double a = kTwoPi * i / segments;
     points_.push_back({static_cast<float>(radius * std::cos(a)), static_cast<float>(radius * std::sin(a))});
   }
+  ShapeChanged();
 }
 
 int EdgeRingCollider2D::SegmentCount() const {

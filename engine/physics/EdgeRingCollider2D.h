@@ -15,7 +15,10 @@ public:
   EdgeRingCollider2D() : Cloneable(ColliderKind::EdgeRing) {}
 
   std::span<const Vec2> points() const { return points_; }
-  void SetPoints(std::span<const Vec2> points) { points_.assign(points.begin(), points.end()); }
+  void SetPoints(std::span<const Vec2> points) {
+    points_.assign(points.begin(), points.end());
+    ShapeChanged();
+  }
   // A rectangle of full width w and height h centred on the offset.
   void SetRectangle(float w, float h);
   // A regular polygon of `segments` sides (at least 3) through points at `radius` from the offset.

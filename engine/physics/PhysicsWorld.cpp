@@ -78,6 +78,7 @@ void PhysicsWorld::Register(Collider2D& c) {
 void PhysicsWorld::Unregister(Collider2D& c) {
   const uint32_t index = c.reg_.slot;
   if (index < slots_.size() && slots_[index].collider == &c) {
+    if (slots_[index].inStatic) staticDirty_ = true;
     slots_[index] = Slot{};
     freeSlots_.push_back(index);
     --colliderCount_;
@@ -208,12 +209,17 @@ Affine PhysicsWorld::WorldMatrix(const GameObject& o) {
   return p ? ParentWorld(worldCache_, *p, false) * local : local;
 }
 
+bool PhysicsWorld::IsMoving(const Slot& s) const {
+  const Rigidbody2D* body = s.collider->body_.Get();
+  return body && body->registered() && !body->isStatic();
+}
+
 void PhysicsWorld::AppendShapes(uint32_t slotIndex, std::vector<ShapeProxy>& out, std::vector<GridItem>* items) {
   const Slot& s = slots_[slotIndex];
   Collider2D& c = *s.collider;
   const GameObject& o = *s.object;
   Rigidbody2D* body = c.body_.Get();
-  const bool moving = body && body->registered() && !body->isStatic();
+  const bool moving = IsMoving(s);
   int layer = o.layer();
   if (!LayerMatrix::Valid(layer)) layer = 0;
 
@@ -293,54 +299,131 @@ void PhysicsWorld::BuildShapes() {
   proxies_.clear();
   gridItems_.clear();
   fresh_.clear();
+  staticRanges_.clear();
+  // Static shapes are copied from the last build unless one of them changed; they keep their place in
+  // slot order among the moving ones, so the grid, and the order in which pairs are found and
+  // delivered, are the same as if every shape were taken afresh.
+  bool staticChanged = staticDirty_;
   for (uint32_t i = 0; i < slots_.size(); ++i) {
-    if (slots_[i].collider) AppendShapes(i, proxies_, &gridItems_);
+    const Slot& s = slots_[i];
+    if (!s.collider) continue;
+    if (IsMoving(s)) {
+      staticChanged |= s.inStatic;  // its body started moving
+      AppendShapes(i, proxies_, &gridItems_);
+      continue;
+    }
+    const uint32_t begin = static_cast<uint32_t>(proxies_.size());
+    if (!staticChanged && StaticStillValid(i)) {
+      proxies_.insert(proxies_.end(), staticProxies_.begin() + s.staticBegin,
+                      staticProxies_.begin() + s.staticBegin + s.staticCount);
+      gridItems_.insert(gridItems_.end(), staticItems_.begin() + s.staticBegin,
+                        staticItems_.begin() + s.staticBegin + s.staticCount);
+    } else {
+      staticChanged = true;
+      AppendShapes(i, proxies_, &gridItems_);
+    }
+    staticRanges_.push_back({i, begin, static_cast<uint32_t>(proxies_.size())});
   }
+  if (staticChanged) KeepStatic();
   grid_.Build(gridItems_, settings_.cellSize > 0 ? settings_.cellSize : AutoCellSize());
 }
 
+bool PhysicsWorld::StaticStillValid(uint32_t slotIndex) {
+  const Slot& s = slots_[slotIndex];
+  if (!s.inStatic || s.layer != s.object->layer() || s.shapeVersion != s.collider->shapeVersion() ||
+      s.body != static_cast<const void*>(s.collider->body_.Get())) {
+    return false;
+  }
+  const Affine m = WorldMatrix(*s.object);
+  for (int r = 0; r < 3; ++r) {
+    for (int k = 0; k < 3; ++k) {
+      if (m.m[r][k] != s.matrix.m[r][k]) return false;
+    }
+  }
+  return m.t == s.matrix.t;
+}
+
+void PhysicsWorld::KeepStatic() {
+  staticDirty_ = false;
+  staticProxies_.clear();
+  staticItems_.clear();
+  for (Slot& s : slots_) s.inStatic = false;
+  for (const StaticRange& r : staticRanges_) {
+    Slot& s = slots_[r.slot];
+    s.inStatic = true;
+    s.layer = s.object->layer();
+    s.shapeVersion = s.collider->shapeVersion();
+    s.body = s.collider->body_.Get();
+    s.matrix = WorldMatrix(*s.object);
+    s.staticBegin = static_cast<uint32_t>(staticProxies_.size());
+    s.staticCount = r.end - r.begin;
+    staticProxies_.insert(staticProxies_.end(), proxies_.begin() + r.begin, proxies_.begin() + r.end);
+    staticItems_.insert(staticItems_.end(), gridItems_.begin() + r.begin, gridItems_.begin() + r.end);
+  }
+}
+
+void PhysicsWorld::RehashContacts() {
+  touching_.Rehash(moved_);
+  const auto remap = [&](uint32_t& index) {
+    if (index != ContactTable::kNone) index = index < moved_.size() ? moved_[index] : ContactTable::kNone;
+  };
+  for (uint32_t& i : found_) remap(i);
+  for (uint32_t& i : foundBefore_) remap(i);
+  for (Event& e : events_) {
+    if (e.begin) remap(e.entry);
+  }
+}
+
+void PhysicsWorld::Touching(const ShapeProxy& p, const ShapeProxy& q) {
+  if (p.slot == q.slot || p.owner == q.owner) return;
+  if (!p.moving && !q.moving) return;
+  if (!p.trigger && !q.trigger) return;
+  ++stats_.shapeTests;
+  const uint64_t key = ContactTable::Key(p.serial, q.serial);
+  const bool atEnd = OverlapStatic(p.shape, q.shape);
+  if (!atEnd) {
+    if (!OverlapDuringMotion(p.shape, q.shape)) return;
+    // Met only along the way: a pair that touched before has separated during this step (and one
+    // found already by another segment of the same ring needs nothing more).
+    if (touching_.Find(key) != ContactTable::kNone) return;
+  }
+  if (touching_.NeedsRehash()) RehashContacts();
+  const auto [index, added] = touching_.FindOrInsert(key);
+  ContactTable::Entry& entry = touching_.at(index);
+  if (entry.stamp == contactStamp_) return;  // another segment of the same ring
+  entry.stamp = contactStamp_;
+  found_.push_back(index);
+  if (!added) return;  // touching since an earlier step
+  const ShapeProxy& a = p.serial < q.serial ? p : q;
+  const ShapeProxy& b = p.serial < q.serial ? q : p;
+  entry.slotA = a.slot;
+  entry.slotB = b.slot;
+  entry.a = slots_[a.slot].object->Id();
+  entry.b = slots_[b.slot].object->Id();
+  events_.push_back({true, a.slot, a.serial, b.slot, b.serial, entry.a, entry.b, index, 0});
+}
+
 void PhysicsWorld::FindContacts() {
-  building_.Clear(touching_.size());
+  if (++contactStamp_ == 0) contactStamp_ = 1;  // 0 is the stamp of an entry just added
+  foundBefore_.swap(found_);
+  found_.clear();
   events_.clear();
-  size_t firstBegin = 0;
 
   grid_.ForEachPair(layers_, [&](uint32_t i, uint32_t j) {
     ++stats_.candidatePairs;
-    const ShapeProxy& p = proxies_[i];
-    const ShapeProxy& q = proxies_[j];
-    if (p.slot == q.slot || p.owner == q.owner) return;
-    if (!p.moving && !q.moving) return;
-    if (!p.trigger && !q.trigger) return;
-    ++stats_.shapeTests;
-    const uint64_t key = ContactTable::Key(p.serial, q.serial);
-    if (!OverlapStatic(p.shape, q.shape)) {
-      if (!OverlapDuringMotion(p.shape, q.shape)) return;
-      // Met only along the way: a pair that touched before has separated during this step.
-      if (touching_.Find(key)) return;
-    }
-    auto [entry, added] = building_.Insert(key);
-    if (!added) return;  // another segment of the same ring
-    const ShapeProxy& a = p.serial < q.serial ? p : q;
-    const ShapeProxy& b = p.serial < q.serial ? q : p;
-    entry->slotA = a.slot;
-    entry->slotB = b.slot;
-    entry->a = slots_[a.slot].object->Id();
-    entry->b = slots_[b.slot].object->Id();
-    if (const ContactTable::Entry* before = touching_.Find(key)) {
-      entry->entered = before->entered;
-    } else {
-      events_.push_back({true, a.slot, a.serial, b.slot, b.serial, entry->a, entry->b, key, 0});
-    }
+    Touching(proxies_[i], proxies_[j]);
   });
 
-  // Ends go first: pairs of the last step that no longer touch and whose begin was delivered.
-  firstBegin = events_.size();
-  touching_.ForEach([&](const ContactTable::Entry& e) {
-    if (e.entered == 0 || building_.Find(e.key)) return;
-    events_.push_back({false, e.slotA, 0, e.slotB, 0, e.a, e.b, e.key, e.entered});
-  });
-  std::rotate(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(firstBegin), events_.end());
-  std::swap(touching_, building_);
+  // Ends go first: pairs of the last step that were not found again and whose begin was delivered.
+  const size_t firstEnd = events_.size();
+  for (uint32_t index : foundBefore_) {
+    ContactTable::Entry& e = touching_.at(index);
+    if (e.stamp == contactStamp_) continue;
+    if (e.entered != 0) events_.push_back({false, e.slotA, 0, e.slotB, 0, e.a, e.b, ContactTable::kNone, e.entered});
+    touching_.Erase(index);
+  }
+  std::rotate(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(firstEnd), events_.end());
+  if (touching_.WantsCompaction()) RehashContacts();
 }
 
 bool PhysicsWorld::BeginStillValid(const Event& e) const {
@@ -388,7 +471,7 @@ void PhysicsWorld::Deliver() {
     ++stats_.begins;
     for (int side = 0; side < 2; ++side) {
       if (!BeginStillValid(e)) break;
-      if (ContactTable::Entry* entry = touching_.Find(e.key)) entry->entered |= static_cast<uint8_t>(1 << side);
+      touching_.at(e.entry).entered |= static_cast<uint8_t>(1 << side);
       Send(*ResolveObject(side == 0 ? e.a : e.b), *ResolveObject(side == 0 ? e.b : e.a), e, true);
     }
   }

@@ -119,6 +119,13 @@ private:
     GameObject* object = nullptr;
     uint32_t serial = 0;
     uint32_t queryStamp = 0;
+    // A static collider's shapes, kept in the static set, and what they were built from, to see a change.
+    bool inStatic = false;
+    uint32_t staticBegin = 0, staticCount = 0;
+    int layer = 0;
+    uint32_t shapeVersion = 0;
+    const void* body = nullptr;
+    Affine matrix;
   };
   // One shape of one collider, as of the last step.
   struct ShapeProxy {
@@ -131,7 +138,7 @@ private:
     bool begin;
     uint32_t slotA, serialA, slotB, serialB;
     ObjectId a, b;
-    uint64_t key;
+    uint32_t entry;  // a begin's entry in the contact table
     uint8_t entered;
   };
   // World matrices of parents, computed once per pass.
@@ -154,8 +161,13 @@ private:
 
   void Integrate(float dt);
   void BuildShapes();
+  bool StaticStillValid(uint32_t slotIndex);
+  void KeepStatic();
   void AppendShapes(uint32_t slotIndex, std::vector<ShapeProxy>& out, std::vector<GridItem>* items);
+  bool IsMoving(const Slot& s) const;
   void FindContacts();
+  void Touching(const ShapeProxy& p, const ShapeProxy& q);
+  void RehashContacts();
   void Deliver();
   bool BeginStillValid(const Event& e) const;
   void Send(GameObject& target, GameObject& other, const Event& e, bool begin);
@@ -183,11 +195,24 @@ private:
   std::vector<uint32_t> fresh_;  // slots registered since the last BuildShapes
   std::vector<Rigidbody2D*> bodies_;
 
+  // Every shape of the step, in slot order, and their grid.
   std::vector<ShapeProxy> proxies_;
   std::vector<GridItem> gridItems_;
   std::vector<float> sizeSample_;
   SpatialGrid grid_;
-  ContactTable touching_, building_;
+  // Shapes of static colliders (rings, boundaries, colliders without a moving body), taken when one of
+  // them joins, leaves, moves or changes shape, and copied into each step's shapes otherwise.
+  struct StaticRange {
+    uint32_t slot, begin, end;  // the slot's shapes in proxies_ this step
+  };
+  std::vector<ShapeProxy> staticProxies_;
+  std::vector<GridItem> staticItems_;
+  std::vector<StaticRange> staticRanges_;
+  bool staticDirty_ = true;
+  // Touching pairs, and the entries found by this step and by the last one, in the order found.
+  ContactTable touching_;
+  std::vector<uint32_t> found_, foundBefore_, moved_;
+  uint32_t contactStamp_ = 0;
   std::vector<Event> events_, delivery_;
   std::vector<ShapeProxy> queryScratch_;
   MatrixCache worldCache_, inverseCache_;

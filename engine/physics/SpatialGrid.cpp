@@ -11,7 +11,7 @@ bool Finite(const Aabb2D& b) {
 
 }  // namespace
 
-void SpatialGrid::Build(std::span<const GridItem> items, float cellSize) {
+void SpatialGrid::Build(std::span<const GridItem> items, float cellSize, int maxSpan) {
   items_ = items;
   cell_ = cellSize > 0 && std::isfinite(cellSize) ? cellSize : 1.0f;
   inv_ = 1.0f / cell_;
@@ -24,7 +24,7 @@ void SpatialGrid::Build(std::span<const GridItem> items, float cellSize) {
       kind_[i] = kSkippedItem;
       continue;
     }
-    if ((box.max.x - box.min.x) * inv_ > kMaxSpan || (box.max.y - box.min.y) * inv_ > kMaxSpan) {
+    if ((box.max.x - box.min.x) * inv_ > maxSpan || (box.max.y - box.min.y) * inv_ > maxSpan) {
       kind_[i] = kBigItem;
       big_.push_back(i);
       continue;
@@ -32,7 +32,9 @@ void SpatialGrid::Build(std::span<const GridItem> items, float cellSize) {
     const int32_t x0 = CellOf(box.min.x), x1 = CellOf(box.max.x);
     const int32_t y0 = CellOf(box.min.y), y1 = CellOf(box.max.y);
     for (int32_t cy = y0; cy <= y1; ++cy) {
-      for (int32_t cx = x0; cx <= x1; ++cx) scratch_.push_back({cx, cy, i, items[i].layer & 31u, box.min.x, box.max.x});
+      for (int32_t cx = x0; cx <= x1; ++cx) {
+        scratch_.push_back({cx, cy, i, items[i].layer & 31u, box.min.x, box.max.x, box.min.y, box.max.y, x0, y0});
+      }
     }
   }
 

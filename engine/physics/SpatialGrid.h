@@ -32,7 +32,9 @@ public:
   static constexpr int kMaxSpan = 4;
 
   // Indexes the items (their positions in the span are the ids handed back). cellSize must be > 0.
-  void Build(std::span<const GridItem> items, float cellSize);
+  // Items spanning more than `maxSpan` cells on an axis are kept aside (see the file comment); a grid
+  // built once for shapes that never move can afford a large span.
+  void Build(std::span<const GridItem> items, float cellSize, int maxSpan = kMaxSpan);
   float cellSize() const { return cell_; }
   size_t bigCount() const { return big_.size(); }
 
@@ -44,11 +46,14 @@ public:
   void Query(const Aabb2D& box, F&& f) const;
 
 private:
+  // A copy of the item's bounds and first cell travels with each entry, so the pair search reads
+  // nothing else.
   struct Entry {
     int32_t cx, cy;
     uint32_t item;
     uint32_t layer;
-    float minX, maxX;
+    float minX, maxX, minY, maxY;
+    int32_t cx0, cy0;  // the cell of the bounds' lower-left corner
   };
   // Groups smaller than this pair up by plain nested loops.
   static constexpr uint32_t kSweepBelow = 8;
@@ -91,12 +96,11 @@ void SpatialGrid::PairsInBucket(const LayerMatrix& layers, uint32_t bucket, F& f
   const uint32_t begin = start_[bucket], end = start_[bucket + 1];
   // a and b lie in the same bucket; report them if they share the cell, their bounds overlap, and this
   // cell owns the pair.
+  // (The cell of the intersection's corner is the larger of the two corners' cells: CellOf is monotonic.)
   const auto candidate = [&](const Entry& a, const Entry& b) {
     if (a.cx != b.cx || a.cy != b.cy) return;  // another cell in the same bucket
-    const Aabb2D& ba = items_[a.item].box;
-    const Aabb2D& bb = items_[b.item].box;
-    if (!ba.Overlaps(bb)) return;
-    if (CellOf(std::max(ba.min.x, bb.min.x)) != a.cx || CellOf(std::max(ba.min.y, bb.min.y)) != a.cy) return;
+    if (a.minX > b.maxX || b.minX > a.maxX || a.minY > b.maxY || b.minY > a.maxY) return;
+    if (std::max(a.cx0, b.cx0) != a.cx || std::max(a.cy0, b.cy0) != a.cy) return;
     f(a.item, b.item);
   };
   // Runs of one layer, each sorted by minX. Pair each run with itself and with the later runs.
@@ -218,9 +222,8 @@ void SpatialGrid::Query(const Aabb2D& box, F&& f) const {
           for (uint32_t e = start_[b]; e < start_[b + 1]; ++e) {
             const Entry& en = entries_[e];
             if (en.cx != cx || en.cy != cy) continue;
-            const Aabb2D& ib = items_[en.item].box;
-            if (!ib.Overlaps(box)) continue;
-            if (CellOf(std::max(ib.min.x, box.min.x)) != cx || CellOf(std::max(ib.min.y, box.min.y)) != cy) continue;
+            if (en.minX > box.max.x || box.min.x > en.maxX || en.minY > box.max.y || box.min.y > en.maxY) continue;
+            if (std::max(en.cx0, x0) != cx || std::max(en.cy0, y0) != cy) continue;
             f(en.item);
           }
         }
