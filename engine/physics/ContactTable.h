@@ -1,14 +1,15 @@
 #pragma once
-// The touching pairs of the trigger world: one open-addressing hash table, kept from step to step and
-// keyed by the two colliders' registration serials. A pair is keyed by registrations, not objects, so
-// a collider that leaves and rejoins the world (a pooled object shown again) starts new pairs.
+// The touching pairs of the trigger world: one open-addressing hash table (linear probing), kept from
+// step to step and keyed by the two colliders' registration serials. A pair is keyed by
+// registrations, not objects, so a collider that leaves and rejoins the world (a pooled object shown
+// again) starts new pairs.
 //
-// Each entry carries the number of the last step that found it. A step probes the table once per pair
-// it finds (FindOrInsert): a pair that was touching gets its stamp renewed, a new one is added. The
-// pairs of the previous step whose stamp was not renewed have ended; the world walks them and Erases
-// them. Entries are addressed by index; indices stay valid until Rehash, which says where every live
-// entry went, so the world can update the lists that hold them. Erased entries leave tombstones until
-// the next rehash, so nothing else moves.
+// A step probes the table once per pair it finds (FindOrInsert): a pair that was touching is found
+// and stamped with the step's number, a new one is added. Pairs of the previous step left with an
+// older stamp have ended and are Erased. Erasing shifts the entries behind it back (no tombstones, so
+// the table stays as short as its live pairs), and growing moves every entry: both say where each
+// moved entry went, so the world can keep the lists that name entries by index up to date.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -23,13 +24,13 @@ public:
   static constexpr uint32_t kNone = UINT32_MAX;
 
   struct Entry {
-    uint64_t key = 0;
-    uint32_t stamp = 0;  // the step that last found the pair
     uint32_t slotA = 0, slotB = 0;
     ObjectId a, b;
+    // The owner's bookkeeping: the world keeps the pair's places in its lists of the pairs found by
+    // the steps of even and odd number.
+    uint32_t pos[2] = {UINT32_MAX, UINT32_MAX};
     // Which sides received the begin contact (bit 0: a, bit 1: b); only they are told of the end.
     uint8_t entered = 0;
-    uint8_t state = 0;  // kEmpty, kLive or kErased
   };
 
   // The key of the pair of registrations (serials are never 0), smaller serial first.
@@ -37,33 +38,108 @@ public:
     return serialA < serialB ? (uint64_t{serialA} << 32) | serialB : (uint64_t{serialB} << 32) | serialA;
   }
 
-  // The entry for key, added (with only its key set and stamp 0) when missing, and whether it was
-  // added. One probe. The table must have room: rehash first when NeedsRehash().
-  std::pair<uint32_t, bool> FindOrInsert(uint64_t key);
+  // The entry for key, added (empty, stamp 0) when missing, and whether it was added: one probe. When
+  // the table is too full to add, it grows first, calling moved(from, to) for every entry.
+  template <class Moved>
+  std::pair<uint32_t, bool> FindOrInsert(uint64_t key, Moved&& moved);
   uint32_t Find(uint64_t key) const;
-  Entry& at(uint32_t index) { return slots_[index]; }
-  const Entry& at(uint32_t index) const { return slots_[index]; }
-  void Erase(uint32_t index);
-  size_t size() const { return live_; }
-  size_t capacity() const { return slots_.size(); }
+  Entry& at(uint32_t index) { return entries_[index]; }
+  const Entry& at(uint32_t index) const { return entries_[index]; }
+  // The number of the step that last found the pair (0 when just added).
+  uint32_t& stamp(uint32_t index) { return keys_[index].stamp; }
+  uint32_t stamp(uint32_t index) const { return keys_[index].stamp; }
+  uint64_t key(uint32_t index) const { return keys_[index].key; }
+  // Removes the pair, if present, calling moved(from, to) for each entry shifted back into the gap.
+  template <class Moved>
+  void Erase(uint64_t key, Moved&& moved) {
+    if (const uint32_t i = Find(key); i != kNone) EraseAt(i, moved);
+  }
+  template <class Moved>
+  void EraseAt(uint32_t index, Moved&& moved);
+  // Shrinks a table left far larger than its pairs need (after a burst), with moved(from, to).
+  template <class Moved>
+  void Compact(Moved&& moved);
 
-  // Whether one more insert needs a rehash first (the world rehashes itself, to update its indices).
-  bool NeedsRehash() const { return slots_.empty() || 2 * (live_ + erased_ + 1) > slots_.size(); }
-  // Whether the table is far larger than its live entries need, or full of tombstones.
-  bool WantsCompaction() const;
-  // Rebuilds the table sized for its live entries; `moved[old] = new` for every live entry (kNone for
-  // the rest), sized to the old capacity.
-  void Rehash(std::vector<uint32_t>& moved);
-  void Clear();
+  size_t size() const { return live_; }
+  size_t capacity() const { return keys_.size(); }
 
 private:
-  static constexpr uint8_t kEmpty = 0, kLive = 1, kErased = 2;
+  static constexpr uint64_t kEmpty = 0;  // keys are at least 2^32 (serials start at 1)
+  struct Slot {
+    uint64_t key = kEmpty;
+    uint32_t stamp = 0;
+  };
   size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
-  void Allocate(size_t capacity);
+  std::pair<uint32_t, bool> Probe(uint64_t key);
+  template <class Moved>
+  void Resize(size_t capacity, Moved& moved);
 
-  std::vector<Entry> slots_;
-  size_t live_ = 0, erased_ = 0;
+  std::vector<Slot> keys_;
+  std::vector<Entry> entries_;
+  size_t live_ = 0;
   unsigned shift_ = 64;
 };
+
+template <class Moved>
+std::pair<uint32_t, bool> ContactTable::FindOrInsert(uint64_t key, Moved&& moved) {
+  if (2 * (live_ + 1) > keys_.size()) {
+    // Grow only for a key that is not there yet, so a find never moves anything.
+    if (keys_.empty()) {
+      Resize(16, moved);
+    } else if (const uint32_t i = Find(key); i != kNone) {
+      return {i, false};
+    } else {
+      Resize(keys_.size() * 2, moved);
+    }
+  }
+  return Probe(key);
+}
+
+template <class Moved>
+void ContactTable::EraseAt(uint32_t index, Moved&& moved) {
+  uint32_t hole = index;
+  if (keys_[hole].key == kEmpty) return;
+  const size_t mask = keys_.size() - 1;
+  size_t j = hole;
+  for (;;) {
+    j = (j + 1) & mask;
+    if (keys_[j].key == kEmpty) break;
+    const size_t home = Home(keys_[j].key);
+    // The entry at j may fill the hole unless its home lies cyclically in (hole, j].
+    const bool stays = hole <= j ? (home > hole && home <= j) : (home > hole || home <= j);
+    if (stays) continue;
+    keys_[hole] = keys_[j];
+    entries_[hole] = entries_[j];
+    moved(static_cast<uint32_t>(j), hole);
+    hole = static_cast<uint32_t>(j);
+  }
+  keys_[hole] = Slot{};
+  --live_;
+}
+
+template <class Moved>
+void ContactTable::Compact(Moved&& moved) {
+  if (keys_.size() <= (size_t{1} << 16) || keys_.size() <= 32 * (live_ + 16)) return;
+  size_t cap = 16;
+  while (cap < 4 * (live_ + 1)) cap <<= 1;
+  Resize(cap, moved);
+}
+
+template <class Moved>
+void ContactTable::Resize(size_t capacity, Moved& moved) {
+  std::vector<Slot> oldKeys(capacity);
+  std::vector<Entry> oldEntries(capacity);
+  oldKeys.swap(keys_);
+  oldEntries.swap(entries_);
+  shift_ = 64u - static_cast<unsigned>(std::countr_zero(capacity));
+  live_ = 0;
+  for (size_t from = 0; from < oldKeys.size(); ++from) {
+    if (oldKeys[from].key == kEmpty) continue;
+    const uint32_t to = Probe(oldKeys[from].key).first;
+    keys_[to].stamp = oldKeys[from].stamp;
+    entries_[to] = oldEntries[from];
+    moved(static_cast<uint32_t>(from), to);
+  }
+}
 
 }  // namespace engine

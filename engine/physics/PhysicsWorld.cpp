@@ -66,6 +66,7 @@ void PhysicsWorld::Register(Collider2D& c) {
   Slot& s = slots_[index];
   s.collider = &c;
   s.object = &c.gameObject();
+  s.id = s.object->Id();
   s.serial = nextSerial_;
   s.queryStamp = 0;
   c.reg_.world = this;
@@ -362,15 +363,15 @@ void PhysicsWorld::KeepStatic() {
   }
 }
 
-void PhysicsWorld::RehashContacts() {
-  touching_.Rehash(moved_);
-  const auto remap = [&](uint32_t& index) {
-    if (index != ContactTable::kNone) index = index < moved_.size() ? moved_[index] : ContactTable::kNone;
-  };
-  for (uint32_t& i : found_) remap(i);
-  for (uint32_t& i : foundBefore_) remap(i);
-  for (Event& e : events_) {
-    if (e.begin) remap(e.entry);
+void PhysicsWorld::ContactMoved(uint32_t to) {
+  // Every live pair was found by this step or by the last one (or both); each list that holds it is told.
+  const ContactTable::Entry& e = touching_.at(to);
+  const uint32_t now = contactStamp_ & 1, before = now ^ 1;
+  if (touching_.stamp(to) == contactStamp_) {
+    found_[now][e.pos[now]] = to;
+    if (e.pos[before] != ContactTable::kNone) found_[before][e.pos[before]] = to;
+  } else {
+    found_[before][e.pos[before]] = to;
   }
 }
 
@@ -380,33 +381,33 @@ void PhysicsWorld::Touching(const ShapeProxy& p, const ShapeProxy& q) {
   if (!p.trigger && !q.trigger) return;
   ++stats_.shapeTests;
   const uint64_t key = ContactTable::Key(p.serial, q.serial);
-  const bool atEnd = OverlapStatic(p.shape, q.shape);
-  if (!atEnd) {
+  if (!OverlapStatic(p.shape, q.shape)) {
     if (!OverlapDuringMotion(p.shape, q.shape)) return;
     // Met only along the way: a pair that touched before has separated during this step (and one
     // found already by another segment of the same ring needs nothing more).
     if (touching_.Find(key) != ContactTable::kNone) return;
   }
-  if (touching_.NeedsRehash()) RehashContacts();
-  const auto [index, added] = touching_.FindOrInsert(key);
+  const auto [index, added] = touching_.FindOrInsert(key, [this](uint32_t, uint32_t to) { ContactMoved(to); });
+  uint32_t& stamp = touching_.stamp(index);
+  if (stamp == contactStamp_) return;  // another segment of the same ring
+  stamp = contactStamp_;
   ContactTable::Entry& entry = touching_.at(index);
-  if (entry.stamp == contactStamp_) return;  // another segment of the same ring
-  entry.stamp = contactStamp_;
-  found_.push_back(index);
+  std::vector<uint32_t>& found = found_[contactStamp_ & 1];
+  entry.pos[contactStamp_ & 1] = static_cast<uint32_t>(found.size());
+  found.push_back(index);
   if (!added) return;  // touching since an earlier step
   const ShapeProxy& a = p.serial < q.serial ? p : q;
   const ShapeProxy& b = p.serial < q.serial ? q : p;
   entry.slotA = a.slot;
   entry.slotB = b.slot;
-  entry.a = slots_[a.slot].object->Id();
-  entry.b = slots_[b.slot].object->Id();
-  events_.push_back({true, a.slot, a.serial, b.slot, b.serial, entry.a, entry.b, index, 0});
+  entry.a = slots_[a.slot].id;
+  entry.b = slots_[b.slot].id;
+  events_.push_back({true, a.slot, a.serial, b.slot, b.serial, entry.a, entry.b, entry.pos[contactStamp_ & 1], 0});
 }
 
 void PhysicsWorld::FindContacts() {
-  if (++contactStamp_ == 0) contactStamp_ = 1;  // 0 is the stamp of an entry just added
-  foundBefore_.swap(found_);
-  found_.clear();
+  contactStamp_ += contactStamp_ == UINT32_MAX ? 3 : 1;  // 0 is the stamp of an entry just added; parity kept
+  found_[contactStamp_ & 1].clear();
   events_.clear();
 
   grid_.ForEachPair(layers_, [&](uint32_t i, uint32_t j) {
@@ -415,15 +416,19 @@ void PhysicsWorld::FindContacts() {
   });
 
   // Ends go first: pairs of the last step that were not found again and whose begin was delivered.
+  // Erasing shifts entries back, and the list being walked is kept up to date as they move.
   const size_t firstEnd = events_.size();
-  for (uint32_t index : foundBefore_) {
-    ContactTable::Entry& e = touching_.at(index);
-    if (e.stamp == contactStamp_) continue;
-    if (e.entered != 0) events_.push_back({false, e.slotA, 0, e.slotB, 0, e.a, e.b, ContactTable::kNone, e.entered});
-    touching_.Erase(index);
+  const auto moved = [this](uint32_t, uint32_t to) { ContactMoved(to); };
+  const std::vector<uint32_t>& before = found_[(contactStamp_ & 1) ^ 1];
+  for (size_t k = 0; k < before.size(); ++k) {
+    const uint32_t index = before[k];
+    if (touching_.stamp(index) == contactStamp_) continue;
+    const ContactTable::Entry& e = touching_.at(index);
+    if (e.entered != 0) events_.push_back({false, e.slotA, 0, e.slotB, 0, e.a, e.b, 0, e.entered});
+    touching_.EraseAt(index, moved);
   }
+  touching_.Compact(moved);
   std::rotate(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(firstEnd), events_.end());
-  if (touching_.WantsCompaction()) RehashContacts();
 }
 
 bool PhysicsWorld::BeginStillValid(const Event& e) const {
@@ -471,7 +476,7 @@ void PhysicsWorld::Deliver() {
     ++stats_.begins;
     for (int side = 0; side < 2; ++side) {
       if (!BeginStillValid(e)) break;
-      touching_.at(e.entry).entered |= static_cast<uint8_t>(1 << side);
+      touching_.at(found_[contactStamp_ & 1][e.entry]).entered |= static_cast<uint8_t>(1 << side);
       Send(*ResolveObject(side == 0 ? e.a : e.b), *ResolveObject(side == 0 ? e.b : e.a), e, true);
     }
   }

@@ -117,6 +117,7 @@ private:
   struct Slot {
     Collider2D* collider = nullptr;  // null: free
     GameObject* object = nullptr;
+    ObjectId id;
     uint32_t serial = 0;
     uint32_t queryStamp = 0;
     // A static collider's shapes, kept in the static set, and what they were built from, to see a change.
@@ -138,7 +139,7 @@ private:
     bool begin;
     uint32_t slotA, serialA, slotB, serialB;
     ObjectId a, b;
-    uint32_t entry;  // a begin's entry in the contact table
+    uint32_t entry;  // a begin's place in this step's found_ list (which names its contact table entry)
     uint8_t entered;
   };
   // World matrices of parents, computed once per pass.
@@ -167,7 +168,7 @@ private:
   bool IsMoving(const Slot& s) const;
   void FindContacts();
   void Touching(const ShapeProxy& p, const ShapeProxy& q);
-  void RehashContacts();
+  void ContactMoved(uint32_t to);
   void Deliver();
   bool BeginStillValid(const Event& e) const;
   void Send(GameObject& target, GameObject& other, const Event& e, bool begin);
@@ -209,9 +210,10 @@ private:
   std::vector<GridItem> staticItems_;
   std::vector<StaticRange> staticRanges_;
   bool staticDirty_ = true;
-  // Touching pairs, and the entries found by this step and by the last one, in the order found.
+  // Touching pairs, and the entries found by the steps of even and odd number (this one and the last),
+  // in the order found.
   ContactTable touching_;
-  std::vector<uint32_t> found_, foundBefore_, moved_;
+  std::vector<uint32_t> found_[2];
   uint32_t contactStamp_ = 0;
   std::vector<Event> events_, delivery_;
   std::vector<ShapeProxy> queryScratch_;
