@@ -86,8 +86,14 @@ void SpatialGrid::SortGroup(uint32_t bucket, uint32_t layer, uint32_t begin, uin
   const uint32_t bit = 1u << layer;
   if (xSorted_[bucket] & bit) return;
   xSorted_[bucket] |= bit;
-  std::sort(entries_.begin() + begin, entries_.begin() + end,
-            [](const Entry& x, const Entry& y) { return x.minX < y.minX; });
+  // Sorting (left edge, place) pairs moves 8 bytes instead of a whole entry; std::sort makes the same
+  // moves whatever it sorts, so the entries end in the order sorting them directly would give.
+  const uint32_t n = end - begin;
+  sortKeys_.resize(n);
+  for (uint32_t i = 0; i < n; ++i) sortKeys_[i] = {entries_[begin + i].minX, i};
+  std::sort(sortKeys_.begin(), sortKeys_.end(), [](const SortKey& x, const SortKey& y) { return x.minX < y.minX; });
+  sortScratch_.assign(entries_.begin() + begin, entries_.begin() + end);
+  for (uint32_t i = 0; i < n; ++i) entries_[begin + i] = sortScratch_[sortKeys_[i].index];
 }
 
 }  // namespace engine

@@ -89,6 +89,12 @@ private:
   mutable std::vector<uint32_t> activeA_, activeB_;  // sweep scratch
   // Per bucket, the layers whose group is sorted by left edge (all of them, except in large buckets).
   mutable std::vector<uint32_t> xSorted_;
+  struct SortKey {
+    float minX;
+    uint32_t index;
+  };
+  mutable std::vector<SortKey> sortKeys_;
+  mutable std::vector<Entry> sortScratch_;
 };
 
 template <class F>
