@@ -1,10 +1,19 @@
-// A late-wave battle frame: N live enemies piled around the fortress, shots in flight, every passive
-// weapon on. BM_BattleFrame/N times a whole frame (behaviours, routines, tweens, triggers, targeting);
+// A late-wave battle frame: N live enemies around the fortress, shots in flight, every passive weapon
+// on. BM_BattleFrame/N times a whole frame (behaviours, routines, tweens, triggers, targeting);
 // BM_BattleTriggerWorld/N times the same scene's trigger world step alone.
+//
+// The scene is stationary, as a battle is: enemies have a finite health, die of the weapons and are
+// replaced by new ones walking in from the edge of the field, so the field always holds N of them and
+// the routines a hit starts (poison, stuns) end with their enemy. Each run warms up for kWarmFrames
+// and then times a fixed window of kTimedFrames frames, whatever the benchmark library would pick.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <climits>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "../tests/data/DataFixture.h"
 #include "battle/BattleScene.h"
@@ -26,6 +35,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using idlefort::GameStats;
+
+constexpr int kWarmFrames = 600;    // 10 s of game time: the first enemies have died and been replaced
+constexpr int kTimedFrames = 1800;  // 30 s
+constexpr float kEnemyHealth = 60;  // a few seconds under the weapons' fire
 
 class LateWave {
 public:
@@ -83,23 +96,26 @@ public:
     for (int i = 0; i < 90; ++i) rt_->Step(1.0 / 60);  // the weapons are armed at 0.5 s
     auto* gp = idlefort::GamePlay::Instance();
     engine::Random& rng = rt_->random();
-    idlefort::DataEnemyElement kind;
-    kind.health = 1e9f;
-    kind.speed = 0.6f;
-    kind.attack = 0.001f;
-    kind.nameSpine = "Enemy_Normal_1";
+    kind_.health = kEnemyHealth;
+    kind_.speed = 0.6f;
+    kind_.attack = 0.001f;
+    kind_.nameSpine = "Enemy_Normal_1";
+    gp->sumEnemyWave = INT_MAX / 2;  // the kills never end the wave: the field is refilled instead
     for (int i = 0; i < enemies; ++i) {
-      idlefort::EnemyBase* e = gm.Pooler().Spawn(*gp->prefabEnemy[idlefort::PrefabGame::Enemy]);
-      e->SetupStats(kind, false, 1);
-      e->gameObject().SetParent(gp->parent.Get(), false);
       const float a = rng.Range(0.0f, 6.2831853f);
-      const float r = rng.Range(0.7f, 4.5f);
-      e->transform().SetPosition({r * std::cos(a), r * std::sin(a), 0});
-      e->MoveEnemy(gp->fortress.Get());
-      gp->listEnemy.emplace_back(e);
+      gp->listEnemy.emplace_back(Send(rng.Range(0.7f, 4.5f), a));
     }
-    for (int i = 0; i < 120; ++i) rt_->Step(1.0 / 60);  // piled up, shots in flight
+    for (int i = 0; i < kWarmFrames; ++i) Frame();
   }
+  // One frame, then the dead replaced (outside any timing). Returns the frame's time in ms.
+  double Frame() {
+    const auto t0 = std::chrono::steady_clock::now();
+    rt_->Step(1.0 / 60);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    Refill();
+    return ms;
+  }
+  long replaced() const { return replaced_; }
   ~LateWave() {
     rt_.reset();
     engine::PrefStore::SetCurrent(nullptr);
@@ -110,6 +126,30 @@ public:
   engine::Runtime& rt() { return *rt_; }
 
 private:
+  // A new enemy `r` units out at angle `a`, walking at the fortress.
+  idlefort::EnemyBase* Send(float r, float a) {
+    auto* gp = idlefort::GamePlay::Instance();
+    idlefort::EnemyBase* e = idlefort::GameManager::Instance()->Pooler().Spawn(*gp->prefabEnemy[idlefort::PrefabGame::Enemy]);
+    e->SetupStats(kind_, false, 1);
+    e->gameObject().SetParent(gp->parent.Get(), false);
+    e->transform().SetPosition({r * std::cos(a), r * std::sin(a), 0});
+    e->MoveEnemy(gp->fortress.Get());
+    return e;
+  }
+  void Refill() {
+    auto* gp = idlefort::GamePlay::Instance();
+    engine::Random& rng = rt_->random();
+    for (auto& ref : gp->listEnemy) {
+      idlefort::EnemyBase* e = ref.Get();
+      if (e && e->gameObject().activeInHierarchy()) continue;
+      const float r = rng.Range(4.0f, 4.5f);
+      ref = engine::Ref<idlefort::EnemyBase>(Send(r, rng.Range(0.0f, 6.2831853f)));
+      ++replaced_;
+    }
+  }
+
+  idlefort::DataEnemyElement kind_;
+  long replaced_ = 0;
   fs::path folder_;
   std::unique_ptr<engine::PrefStore> store_;
   std::unique_ptr<engine::Runtime> rt_;
@@ -117,13 +157,33 @@ private:
 
 void BM_BattleFrame(benchmark::State& state) {
   LateWave scene(static_cast<int>(state.range(0)));
-  for (auto _ : state) scene.rt().Step(1.0 / 60);
+  std::vector<double> ms;
+  const long replacedBefore = scene.replaced();
+  for (auto _ : state) {
+    const double t = scene.Frame();
+    state.SetIterationTime(t / 1000);
+    ms.push_back(t);
+  }
   auto* world = scene.rt().GetModule<engine::PhysicsWorld>();
+  const auto mean = [&](size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += ms[i];
+    return to > from ? sum / static_cast<double>(to - from) : 0.0;
+  };
+  const size_t n = ms.size();
+  state.counters["first_quarter_ms"] = mean(0, n / 4);   // with the last quarter: flat over time?
+  state.counters["last_quarter_ms"] = mean(n - n / 4, n);
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[n / 2];
+  state.counters["p90_ms"] = ms[n * 9 / 10];
   state.counters["enemies"] = static_cast<double>(idlefort::GamePlay::Instance()->liveEnemies());
+  state.counters["replaced_per_s"] = static_cast<double>(scene.replaced() - replacedBefore) / (static_cast<double>(n) / 60);
+  state.counters["routines"] = static_cast<double>(scene.rt().routines().RunningCount());
+  state.counters["objects"] = static_cast<double>(scene.rt().ObjectCount());
   state.counters["colliders"] = static_cast<double>(world->colliderCount());
-  state.counters["touching"] = static_cast<double>(world->touchingCount());
+  state.counters["contacts"] = static_cast<double>(world->touchingCount());
 }
-BENCHMARK(BM_BattleFrame)->Arg(200)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_BattleFrame)->Arg(200)->Arg(1000)->Arg(5000)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_BattleTriggerWorld(benchmark::State& state) {
   LateWave scene(static_cast<int>(state.range(0)));
