@@ -3,13 +3,24 @@
 // (half of them mirrored) over a zone backdrop, 200 texts and 50 widgets on the canvas. Reports the
 // median and 90th percentile frame time (the runtime's step, drawing included, and the present) as
 // counters.
+//
+// BM_RenderBareSdl is the yardstick: the same 1,000 sprites and backdrop drawn by a plain SDL program
+// with nothing of ours (textures rasterised by SDL_image at each sprite's size, mirrored ones mirrored
+// in their pixels, the backdrop copied without blending, every sprite one SDL_RenderCopy at 1:1). It
+// runs first; the 1,000-sprite case of BM_RenderFrame then reports its median over the baseline's
+// (`x_bare`).
 #include <benchmark/benchmark.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
+#include <random>
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Screen.h"
@@ -21,6 +32,100 @@
 #include "engine/ui/UiFactory.h"
 
 namespace {
+
+double& BareMedian() {
+  static double ms = 0;
+  return ms;
+}
+
+const char* const kArt[] = {"enemy/Enemy_Normal_1", "enemy/Enemy_Fast_2", "enemy/Enemy_Tank_3", "enemy/Enemy_Archer_1",
+                            "shot/Shot_Tower_4",    "fx/Spark",           "icon/Icon_COIN",     "enemy/Boss_2"};
+
+// An SVG rasterised by SDL_image at `h` pixels high (its width from its aspect), mirrored if asked.
+SDL_Surface* LoadSized(const std::string& name, int h, bool mirrored) {
+  const std::string file = (engine::Assets::Root() / "art" / (name + ".svg")).string();
+  SDL_Surface* probe = IMG_Load(file.c_str());
+  if (!probe) return nullptr;
+  const int w = std::max(1, static_cast<int>(std::lround(static_cast<double>(probe->w) * h / probe->h)));
+  SDL_FreeSurface(probe);
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (s && mirrored) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+      std::reverse(row, row + s->w);
+    }
+    SDL_UnlockSurface(s);
+  }
+  return s;
+}
+
+void BM_RenderBareSdl(benchmark::State& state) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("no video");
+    return;
+  }
+  SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 720, 1280, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  if (!renderer) {
+    state.SkipWithError("no renderer");
+    return;
+  }
+  struct Sprite {
+    SDL_Texture* texture;
+    float x, y, vx, vy;
+    int w, h;
+  };
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> px(0, 720), py(0, 1280), height(40, 90), speed(-100, 100);
+  std::vector<Sprite> sprites;
+  const int count = static_cast<int>(state.range(0));
+  for (int i = 0; i < count; ++i) {
+    SDL_Surface* s = LoadSized(kArt[i % 8], static_cast<int>(height(rng)), i % 2 == 1);
+    if (!s) continue;
+    sprites.push_back({SDL_CreateTextureFromSurface(renderer, s), px(rng), py(rng), speed(rng), speed(rng), s->w, s->h});
+    SDL_FreeSurface(s);
+  }
+  SDL_Surface* zoneSurface = LoadSized("zone/Zone_1", 1280, false);
+  SDL_Texture* zone = zoneSurface ? SDL_CreateTextureFromSurface(renderer, zoneSurface) : nullptr;
+  if (zoneSurface) SDL_FreeSurface(zoneSurface);
+  if (zone) SDL_SetTextureBlendMode(zone, SDL_BLENDMODE_NONE);  // opaque art, as a careful program would
+  const auto frame = [&] {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (zone) SDL_RenderCopy(renderer, zone, nullptr, nullptr);
+    for (Sprite& s : sprites) {
+      s.x += s.vx / 60;
+      s.y += s.vy / 60;
+      if (s.x < 0 || s.x > 720) s.vx = -s.vx;
+      if (s.y < 0 || s.y > 1280) s.vy = -s.vy;
+      const SDL_Rect dst{static_cast<int>(s.x) - s.w / 2, static_cast<int>(s.y) - s.h / 2, s.w, s.h};
+      SDL_RenderCopy(renderer, s.texture, nullptr, &dst);
+    }
+    SDL_RenderPresent(renderer);
+  };
+  for (int i = 0; i < 60; ++i) frame();
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    frame();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  std::sort(ms.begin(), ms.end());
+  state.counters["median_ms"] = ms[ms.size() / 2];
+  state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
+  if (count == 1000) BareMedian() = ms[ms.size() / 2];
+  for (Sprite& s : sprites) SDL_DestroyTexture(s.texture);
+  if (zone) SDL_DestroyTexture(zone);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_RenderBareSdl)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Wanders inside the camera's view so sprites keep moving (and keep being sorted and culled).
 class Drift : public engine::Cloneable<Drift> {
@@ -45,15 +150,13 @@ void BuildBusyScreen(engine::Runtime& rt, int sprites, int texts, int widgets) {
   zone.sprite = "zone/Zone_1";
   zone.size = {7.2f, 12.8f};
   zone.sortingLayer = -1;
-  const char* art[] = {"enemy/Enemy_Normal_1", "enemy/Enemy_Fast_2", "enemy/Enemy_Tank_3", "enemy/Enemy_Archer_1",
-                       "shot/Shot_Tower_4",    "fx/Spark",           "icon/Icon_COIN",     "enemy/Boss_2"};
   engine::Random& rnd = rt.random();
   for (int i = 0; i < sprites; ++i) {
     auto& o = rt.CreateObject("Sprite");
     o.transform().SetLocalPosition({rnd.Range(-3.5f, 3.5f), rnd.Range(-6.3f, 6.3f), 0});
     if (i % 2) o.transform().SetLocalEulerAngles({0, 180, 0});
     auto& s = o.AddComponent<engine::SpriteRenderer>();
-    s.sprite = art[i % 8];
+    s.sprite = kArt[i % 8];
     s.size = {0, rnd.Range(0.4f, 0.9f)};
     s.orderInLayer = i % 5;
     o.AddComponent<Drift>().velocity = {rnd.Range(-1.0f, 1.0f), rnd.Range(-1.0f, 1.0f)};
@@ -113,6 +216,9 @@ void BM_RenderFrame(benchmark::State& state) {
   state.counters["median_ms"] = ms[ms.size() / 2];
   state.counters["p90_ms"] = ms[ms.size() * 9 / 10];
   state.counters["drawables"] = static_cast<double>(render.lastWorldDrawables());
+  if (state.range(0) == 1000 && state.range(1) == 0 && BareMedian() > 0) {
+    state.counters["x_bare"] = ms[ms.size() / 2] / BareMedian();  // goal: at most 0.6
+  }
 }
 // The busy screen, then its parts alone: the world's sprites, and the canvas's texts and widgets.
 BENCHMARK(BM_RenderFrame)

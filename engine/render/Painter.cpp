@@ -34,6 +34,19 @@ Painter::Painter(SDL_Renderer* renderer, bool software)
 void Painter::BeginFrame(float outputScale) {
   scale_ = outputScale > 0 ? outputScale : 1;
   SetClip(false);
+  direct_ = nullptr;
+  if (software_ && directAllowed_ && !SDL_GetRenderTarget(renderer_)) {
+    float sx = 0, sy = 0;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (sx == 1 && sy == 1 && viewport.x == 0 && viewport.y == 0 && surface &&
+        surface->format->format == SDL_PIXELFORMAT_RGB888) {
+      direct_ = surface;
+    }
+  }
 }
 
 void Painter::EndFrame() {
@@ -127,10 +140,21 @@ void Painter::DrawTexture(const SpriteTexture& tex, const Mat2D& m, Rect local, 
       snap(dst.x, dst.w, src.w);
       snap(dst.y, dst.h, src.h);
     }
-    SDL_SetTextureColorMod(tex.texture, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(tex.texture, Byte(color.a));
+    const Uint8 r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
+    if (direct_ && tex.span && angle == 0 && flip == SDL_FLIP_NONE && !clipOn_ && (r & g & b & a) == 255 &&
+        static_cast<int>(dst.w) == src.w && static_cast<int>(dst.h) == src.h) {
+      // The exact 1:1 case: copy the spans ourselves, as SDL would place them (coordinates truncated),
+      // after whatever SDL still holds queued.
+      SDL_RenderFlush(renderer_);
+      ++directCopies_;
+      tex.span->Blit(src.x, src.y, src.w, src.h, static_cast<uint32_t*>(direct_->pixels), direct_->pitch, direct_->w,
+                     direct_->h, static_cast<int>(dst.x), static_cast<int>(dst.y));
+      return;
+    }
+    SDL_SetTextureColorMod(tex.texture, r, g, b);
+    SDL_SetTextureAlphaMod(tex.texture, a);
     // Opaque art drawn at full opacity and unturned needs no blending (a backdrop: a plain copy).
-    const bool copy = tex.opaque && Byte(color.a) == 255 && angle == 0;
+    const bool copy = tex.opaque && a == 255 && angle == 0;
     SDL_SetTextureBlendMode(tex.texture, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyExF(renderer_, tex.texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;

@@ -18,6 +18,7 @@
 #include "engine/render/TextCache.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace engine {
@@ -84,6 +85,11 @@ public:
   // Number of segments for a circle of this radius (canvas units) on the output.
   int CircleSegments(float radius) const;
 
+  // Whether exact 1:1 copies of sprites go straight onto the software renderer's surface (on by
+  // default; the result is the same either way, which a test checks), and how many have so far.
+  void SetDirectCopies(bool on) { directAllowed_ = on; }
+  size_t directCopies() const { return directCopies_; }
+
 private:
 
   SDL_Renderer* renderer_;
@@ -93,6 +99,11 @@ private:
   float scale_ = 1;
   uint64_t frame_ = 0;
   bool software_ = false;
+  // The software renderer's own surface when sprites may be copied onto it directly (no scale, no
+  // viewport offset, no render target, XRGB8888 pixels); null otherwise. Found at each BeginFrame.
+  SDL_Surface* direct_ = nullptr;
+  bool directAllowed_ = true;
+  size_t directCopies_ = 0;
   bool clipOn_ = false;
   Rect clip_;
 };

@@ -35,7 +35,18 @@ int SpriteCache::ScaleStep(float scale) {
 
 float SpriteCache::StepScale(int step) { return std::exp2(static_cast<float>(step) / kStepsPerDoubling); }
 
+SpriteCache::NameInfo& SpriteCache::Info(std::string_view sprite) {
+  auto it = names_.find(sprite);
+  if (it != names_.end()) return it->second;
+  NameInfo info;
+  info.native = SpriteLibrary::NativeSize(sprite);
+  info.missing = missingLogged_.count(sprite) > 0 || (!info.native && !SpriteLibrary::Exists(sprite));
+  info.svg = SpriteLibrary::FileOf(sprite).extension() == ".svg";
+  return names_.emplace(std::string(sprite), std::move(info)).first->second;
+}
+
 const SpriteTexture& SpriteCache::Placeholder(std::string_view sprite) {
+  Info(sprite).missing = true;
   if (missingLogged_.find(sprite) == missingLogged_.end()) {
     missingLogged_.emplace(sprite);
     LogWarning("Sprite missing or unreadable: \"" + std::string(sprite) + "\" (drawn as a placeholder)");
@@ -98,7 +109,8 @@ static void FlipSurface(SDL_Surface* s, int flip) {
   SDL_UnlockSurface(s);
 }
 
-SpriteTexture SpriteCache::Rasterise(std::string_view sprite, int width, int height, int flip) {
+SpriteTexture SpriteCache::Rasterise(std::string_view sprite, int width, int height, int flip,
+                                     std::unique_ptr<SpanImage>& span) {
   SpriteTexture out;
   const auto file = SpriteLibrary::FileOf(sprite);
   if (file.empty()) return out;
@@ -114,6 +126,13 @@ SpriteTexture SpriteCache::Rasterise(std::string_view sprite, int width, int hei
   }
   out.opaque = FullyOpaque(surface);
   out.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (exact_ && out.texture) {
+    SpanImage image = SpanImage::From(surface);
+    if (!image.empty()) {
+      span = std::make_unique<SpanImage>(std::move(image));
+      out.span = span.get();
+    }
+  }
   out.width = surface->w;
   out.height = surface->h;
   SDL_FreeSurface(surface);
@@ -141,40 +160,44 @@ const SpriteTexture* SpriteCache::Nearest(const Key& key) const {
 
 const SpriteTexture& SpriteCache::Get(std::string_view sprite, float pixelWidth, float pixelHeight, int flip) {
   // A name that failed once keeps failing (art does not appear while the game runs): no retries.
-  if (missingLogged_.find(sprite) != missingLogged_.end()) return Placeholder(sprite);
-  const auto native = SpriteLibrary::NativeSize(sprite);
-  if (!native && !SpriteLibrary::Exists(sprite)) return Placeholder(sprite);
-  const bool svg = SpriteLibrary::FileOf(sprite).extension() == ".svg";
-  Key key{std::string(sprite), exact_ ? flip : 0, 0, -1};
+  NameInfo& info = Info(sprite);
+  if (info.missing) return Placeholder(sprite);
+  const std::optional<Vec2>& native = info.native;
+  Size size{exact_ ? flip : 0, 0, -1};
   int w = 0, h = 0;  // raster size; 0 for the art's own
-  if (svg && native) {
+  if (info.svg && native) {
     const float wanted = std::max(std::fabs(pixelWidth) / native->x, std::fabs(pixelHeight) / native->y);
     const float scale = std::min(wanted, kMaxTexturePixels / std::max(native->x, native->y));
     if (exact_) {
       w = std::clamp(static_cast<int>(std::lround(native->x * scale)), 1, kMaxTexturePixels);
       h = std::clamp(static_cast<int>(std::lround(native->y * scale)), 1, kMaxTexturePixels);
-      key.width = w;
-      key.height = h;
+      size.width = w;
+      size.height = h;
     } else {
-      key.width = ScaleStep(scale);
-      const float s = StepScale(key.width);
+      size.width = ScaleStep(scale);
+      const float s = StepScale(size.width);
       w = std::clamp(static_cast<int>(std::ceil(native->x * s)), 1, kMaxTexturePixels);
       h = std::clamp(static_cast<int>(std::ceil(native->y * s)), 1, kMaxTexturePixels);
     }
   } else if (exact_) {
-    key.width = key.height = 0;
+    size.width = size.height = 0;
   }
-  auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    if (exact_ && madeThisFrame_ >= kRasterisationsPerFrame) {
-      if (const SpriteTexture* near = Nearest(key)) return *near;  // made exactly in a later frame
+  for (auto& [made, entry] : info.sizes) {
+    if (made == size) {
+      entry->lastUsed = frame_;
+      return entry->tex;
     }
-    SpriteTexture tex = Rasterise(sprite, w, h, key.flip);
-    if (!tex.texture) return Placeholder(sprite);
-    bytes_ += static_cast<size_t>(tex.width) * tex.height * 4;
-    it = entries_.emplace(std::move(key), Entry{tex, frame_}).first;
   }
-  it->second.lastUsed = frame_;
+  Key key{std::string(sprite), size.flip, size.width, size.height};
+  if (exact_ && madeThisFrame_ >= kRasterisationsPerFrame) {
+    if (const SpriteTexture* near = Nearest(key)) return *near;  // made exactly in a later frame
+  }
+  std::unique_ptr<SpanImage> span;
+  SpriteTexture tex = Rasterise(sprite, w, h, key.flip, span);
+  if (!tex.texture) return Placeholder(sprite);
+  bytes_ += static_cast<size_t>(tex.width) * tex.height * (span ? 8 : 4);
+  auto it = entries_.emplace(std::move(key), Entry{tex, frame_, std::move(span)}).first;
+  info.sizes.push_back({size, &it->second});
   return it->second.tex;
 }
 
@@ -189,8 +212,12 @@ void SpriteCache::EndFrame() {
   std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
   for (auto it : old) {
     if (bytes_ <= budget_) break;
-    bytes_ -= static_cast<size_t>(it->second.tex.width) * it->second.tex.height * 4;
+    bytes_ -= static_cast<size_t>(it->second.tex.width) * it->second.tex.height * (it->second.span ? 8 : 4);
     SDL_DestroyTexture(it->second.tex.texture);
+    if (auto name = names_.find(it->first.sprite); name != names_.end()) {
+      auto& sizes = name->second.sizes;
+      std::erase_if(sizes, [&](const auto& made) { return made.second == &it->second; });
+    }
     entries_.erase(it);
   }
 }

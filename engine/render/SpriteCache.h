@@ -9,13 +9,24 @@
 // 9 % smaller than its texture. The software renderer pays dearly for scaling and for mirroring, so
 // with exact sizes on (SetExactSizes) textures are made at the exact pixel size asked for, mirrored
 // when asked, and copied 1:1; at most kRasterisationsPerFrame new ones a frame, after which the nearest
-// existing size is used. PNG sprites are loaded once at their own size.
+// existing size is used. PNG sprites are loaded once at their own size. With exact sizes each texture
+// also keeps its pixels as a SpanImage, which the painter copies itself in the renderer's fastest case.
+//
+// A name's facts (its file, native size, whether it is missing) are looked up once and remembered for
+// the cache's life, with the sizes made of it: a draw costs one hash lookup of the name.
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/SpanImage.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -29,6 +40,7 @@ struct SpriteTexture {
   bool placeholder = false;
   int flip = 0;  // SpriteCache::kFlip* bits already applied to the pixels
   bool opaque = false;  // every pixel fully opaque (a backdrop): may be copied without blending
+  const SpanImage* span = nullptr;  // the pixels, for a 1:1 copy by the painter (exact sizes only)
 };
 
 class SpriteCache {
@@ -79,14 +91,32 @@ private:
   struct Entry {
     SpriteTexture tex;
     uint64_t lastUsed = 0;
+    std::unique_ptr<SpanImage> span;
+  };
+  // What is known of one sprite name, and the textures made of it.
+  struct Size {
+    int flip, width, height;
+    bool operator==(const Size&) const = default;
+  };
+  struct NameInfo {
+    bool missing = false;
+    bool svg = false;
+    std::optional<Vec2> native;
+    std::vector<std::pair<Size, Entry*>> sizes;
+  };
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
   const SpriteTexture& Placeholder(std::string_view sprite);
-  SpriteTexture Rasterise(std::string_view sprite, int width, int height, int flip);
+  NameInfo& Info(std::string_view sprite);
+  SpriteTexture Rasterise(std::string_view sprite, int width, int height, int flip, std::unique_ptr<SpanImage>& span);
   const SpriteTexture* Nearest(const Key& key) const;
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> entries_;
   std::set<std::string, std::less<>> missingLogged_;
+  std::unordered_map<std::string, NameInfo, NameHash, std::equal_to<>> names_;
   SpriteTexture placeholder_;
   uint64_t frame_ = 0;
   size_t bytes_ = 0;
