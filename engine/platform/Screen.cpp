@@ -103,7 +103,13 @@ void Screen::Clear() {
   SDL_RenderClear(renderer_);
 }
 
-void Screen::Present() { SDL_RenderPresent(renderer_); }
+void Screen::Present() {
+  SDL_RenderPresent(renderer_);
+  if (!presented_) {
+    presented_ = true;
+    LogDebug("Screen: first frame presented");  // the start-up benchmark waits for this line
+  }
+}
 
 bool Screen::ReadPixels(ImageRgba& out) const {
   SDL_Rect viewport{};

@@ -69,6 +69,7 @@ private:
   ScreenMode mode_ = ScreenMode::Windowed;
   bool software_ = false;
   bool fullscreen_ = false;
+  bool presented_ = false;
 };
 
 }  // namespace engine

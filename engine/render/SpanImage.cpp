@@ -22,7 +22,10 @@ inline uint32_t Blend(uint32_t p, uint32_t d) {
 
 SpanImage SpanImage::From(SDL_Surface* surface) {
   SpanImage out;
-  if (!surface || surface->format->BytesPerPixel != 4 || surface->w <= 0 || surface->h <= 0 || surface->w > 65535) {
+  const SDL_PixelFormat* f = surface ? surface->format : nullptr;
+  // Eight bits a channel (every 32-bit format but the 10-bit ones).
+  if (!f || f->BytesPerPixel != 4 || f->Rloss || f->Gloss || f->Bloss || (f->Amask && f->Aloss) || surface->w <= 0 ||
+      surface->h <= 0 || surface->w > 65535) {
     return out;
   }
   out.width_ = surface->w;
@@ -30,16 +33,16 @@ SpanImage SpanImage::From(SDL_Surface* surface) {
   out.pixels_.resize(static_cast<size_t>(surface->w) * surface->h);
   out.rowStart_.reserve(static_cast<size_t>(surface->h) + 1);
   SDL_LockSurface(surface);
-  const SDL_PixelFormat* f = surface->format;
   for (int y = 0; y < surface->h; ++y) {
     out.rowStart_.push_back(static_cast<uint32_t>(out.spans_.size()));
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
     uint32_t* to = out.pixels_.data() + static_cast<size_t>(y) * surface->w;
     int kind = 0;  // of the open span: 0 none, 1 opaque, 2 translucent
     for (int x = 0; x < surface->w; ++x) {
-      Uint8 r, g, b, a;
-      SDL_GetRGBA(row[x], f, &r, &g, &b, &a);
-      to[x] = (uint32_t{a} << 24) | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+      const uint32_t px = row[x];
+      const uint32_t r = (px & f->Rmask) >> f->Rshift, g = (px & f->Gmask) >> f->Gshift, b = (px & f->Bmask) >> f->Bshift;
+      const uint32_t a = f->Amask ? (px & f->Amask) >> f->Ashift : 255;
+      to[x] = (a << 24) | (r << 16) | (g << 8) | b;
       const int k = a == 0 ? 0 : (a == 255 ? 1 : 2);
       if (k != kind || (k != 0 && out.spans_.back().length == 65535)) {
         if (k != 0) out.spans_.push_back({static_cast<uint16_t>(x), 0, k == 1});

@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -20,7 +23,7 @@ constexpr int kMaxTexturePixels = 4096;
 constexpr uint64_t kKeepFrames = 120;
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer), disk_(RasterCache::DefaultFolder()) {}
 
 SpriteCache::~SpriteCache() {
   for (auto& [key, e] : entries_) SDL_DestroyTexture(e.tex.texture);
@@ -114,11 +117,24 @@ SpriteTexture SpriteCache::Rasterise(std::string_view sprite, int width, int hei
   SpriteTexture out;
   const auto file = SpriteLibrary::FileOf(sprite);
   if (file.empty()) return out;
-  SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-  if (!rw) return out;
-  SDL_Surface* surface = file.extension() == ".svg" && width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height)
-                                                                 : IMG_Load_RW(rw, 0);
-  SDL_RWclose(rw);
+  SDL_Surface* surface = nullptr;
+  if (file.extension() == ".svg" && width > 0) {
+    std::ifstream in(file, std::ios::binary);
+    std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (source.empty()) return out;
+    surface = disk_.Load(sprite, width, height, source);
+    if (!surface) {
+      SDL_RWops* rw = SDL_RWFromConstMem(source.data(), static_cast<int>(source.size()));
+      surface = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
+      if (rw) SDL_RWclose(rw);
+      if (surface) disk_.Store(sprite, width, height, source, surface);
+    }
+  } else {
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return out;
+    surface = IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+  }
   if (!surface) return out;
   if (flip && surface->format->BytesPerPixel == 4) {
     FlipSurface(surface, flip);

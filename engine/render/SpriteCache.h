@@ -9,7 +9,8 @@
 // 9 % smaller than its texture. The software renderer pays dearly for scaling and for mirroring, so
 // with exact sizes on (SetExactSizes) textures are made at the exact pixel size asked for, mirrored
 // when asked, and copied 1:1; at most kRasterisationsPerFrame new ones a frame, after which the nearest
-// existing size is used. PNG sprites are loaded once at their own size. With exact sizes each texture
+// existing size is used. PNG sprites are loaded once at their own size. SVG rasters are also kept on
+// disk between runs (RasterCache), so a start loads them instead of rasterising them again. With exact sizes each texture
 // also keeps its pixels as a SpanImage, which the painter copies itself in the renderer's fastest case.
 //
 // A name's facts (its file, native size, whether it is missing) are looked up once and remembered for
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/RasterCache.h"
 #include "engine/render/SpanImage.h"
 
 struct SDL_Renderer;
@@ -66,6 +68,9 @@ public:
   void EndFrame();
 
   size_t rasterisations() const { return rasterisations_; }  // textures made so far (placeholder excluded)
+  // Rasters kept on disk between runs (RasterCache); set an empty folder to turn it off.
+  RasterCache& diskCache() { return disk_; }
+  void SetDiskFolder(std::filesystem::path folder) { disk_ = RasterCache(std::move(folder)); }
   size_t size() const { return entries_.size(); }
   size_t bytes() const { return bytes_; }
   void SetBudgetBytes(size_t bytes) { budget_ = bytes; }
@@ -114,6 +119,7 @@ private:
   const SpriteTexture* Nearest(const Key& key) const;
 
   SDL_Renderer* renderer_;
+  RasterCache disk_;
   std::map<Key, Entry> entries_;
   std::set<std::string, std::less<>> missingLogged_;
   std::unordered_map<std::string, NameInfo, NameHash, std::equal_to<>> names_;
