@@ -42,25 +42,50 @@ void SpatialGrid::Build(std::span<const GridItem> items, float cellSize, int max
   uint32_t buckets = 16;
   while (buckets < 2 * n) buckets <<= 1;
   mask_ = buckets - 1;
+  if (bucketStamp_.size() != buckets) {
+    bucketStamp_.assign(buckets, 0);
+    begin_.resize(buckets);
+    end_.resize(buckets);
+    xSorted_.resize(buckets);
+    stamp_ = 0;
+  }
+  if (++stamp_ == 0) {  // wrapped: every bucket must read as empty again
+    std::fill(bucketStamp_.begin(), bucketStamp_.end(), 0);
+    stamp_ = 1;
+  }
 
-  // One counting sort by bucket; then each bucket in order of layer, and by left edge within a layer
+  // One counting sort by bucket, over the buckets in use only (taken in ascending order, as a walk of
+  // all of them would meet them); then each bucket in order of layer, and by left edge within a layer
   // (the order the pair search relies on). Most buckets hold a handful of entries.
-  start_.assign(buckets + 1, 0);
-  for (const Entry& e : scratch_) ++start_[Bucket(e.cx, e.cy) + 1];
-  for (uint32_t b = 1; b <= buckets; ++b) start_[b] += start_[b - 1];
-  bucketFill_.assign(start_.begin(), start_.end() - 1);
+  used_.clear();
+  for (const Entry& e : scratch_) {
+    const uint32_t b = Bucket(e.cx, e.cy);
+    if (bucketStamp_[b] != stamp_) {
+      bucketStamp_[b] = stamp_;
+      end_[b] = 0;
+      used_.push_back(b);
+    }
+    ++end_[b];
+  }
+  std::sort(used_.begin(), used_.end());
+  uint32_t at = 0;
+  for (uint32_t b : used_) {
+    begin_[b] = at;
+    at += end_[b];
+    end_[b] = begin_[b];  // the fill position until all are placed
+  }
   entries_.resize(n);
-  for (const Entry& e : scratch_) entries_[bucketFill_[Bucket(e.cx, e.cy)]++] = e;
+  for (const Entry& e : scratch_) entries_[end_[Bucket(e.cx, e.cy)]++] = e;
 
   // Small buckets are sorted fully here. Large ones (shots bunched where they are fired) only by layer;
   // a layer group is sorted by left edge when the pair search first needs it.
   const auto before = [](const Entry& x, const Entry& y) {
     return x.layer != y.layer ? x.layer < y.layer : x.minX < y.minX;
   };
-  xSorted_.assign(buckets, ~0u);
-  for (uint32_t b = 0; b < buckets; ++b) {
-    Entry* first = entries_.data() + start_[b];
-    Entry* last = entries_.data() + start_[b + 1];
+  for (uint32_t b : used_) {
+    xSorted_[b] = ~0u;
+    Entry* first = entries_.data() + begin_[b];
+    Entry* last = entries_.data() + end_[b];
     const ptrdiff_t count = last - first;
     if (count < 2) continue;
     if (count <= 16) {

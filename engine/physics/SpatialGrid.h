@@ -1,6 +1,6 @@
 #pragma once
 // The broad phase: a uniform grid, rebuilt at every step, hashed into a table sized from the number of
-// entries. Each proxy (one shape) goes into every cell its bounds overlap; a pair is reported only by
+// entries (a build and a search cost the buckets in use, not the table's size). Each proxy (one shape) goes into every cell its bounds overlap; a pair is reported only by
 // the cell that holds the lower-left corner of the two bounds' intersection, so once. Within a cell the
 // entries are ordered by layer, and layer groups that the matrix keeps apart are skipped whole: a
 // crowd of enemies that ignore enemies costs nothing among itself. Each layer group is also sorted by
@@ -81,11 +81,13 @@ private:
   mutable std::vector<Entry> entries_;       // by bucket, then layer (then left edge, once sorted)
   float cell_ = 1, inv_ = 1;
   uint32_t mask_ = 0;
-  std::vector<uint32_t> start_;      // bucket b holds entries_[start_[b], start_[b + 1])
+  // Bucket b holds entries_[begin_[b], end_[b]) when bucketStamp_[b] is this build's stamp, none
+  // otherwise; used_ lists the buckets in use, ascending.
+  std::vector<uint32_t> begin_, end_, bucketStamp_, used_;
+  uint32_t stamp_ = 0;
   std::vector<uint32_t> big_;        // items too large for the cells
   std::vector<uint8_t> kind_;        // ItemKind per item
   std::vector<Entry> scratch_;
-  std::vector<uint32_t> bucketFill_;
   mutable std::vector<uint32_t> activeA_, activeB_;  // sweep scratch
   // Per bucket, the layers whose group is sorted by left edge (all of them, except in large buckets).
   mutable std::vector<uint32_t> xSorted_;
@@ -99,7 +101,7 @@ private:
 
 template <class F>
 void SpatialGrid::PairsInBucket(const LayerMatrix& layers, uint32_t bucket, F& f) const {
-  const uint32_t begin = start_[bucket], end = start_[bucket + 1];
+  const uint32_t begin = begin_[bucket], end = end_[bucket];
   // a and b lie in the same bucket; report them if they share the cell, their bounds overlap, and this
   // cell owns the pair.
   // (The cell of the intersection's corner is the larger of the two corners' cells: CellOf is monotonic.)
@@ -197,9 +199,8 @@ void SpatialGrid::SweepTwo(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, C
 
 template <class F>
 void SpatialGrid::ForEachPair(const LayerMatrix& layers, F&& f) const {
-  const uint32_t buckets = mask_ + 1;
-  for (uint32_t b = 0; b < buckets && !entries_.empty(); ++b) {
-    if (start_[b + 1] - start_[b] >= 2) PairsInBucket(layers, b, f);
+  for (uint32_t b : used_) {
+    if (end_[b] - begin_[b] >= 2) PairsInBucket(layers, b, f);
   }
   // Large items against everything (the grid's entries once each, through their first cell).
   for (size_t k = 0; k < big_.size(); ++k) {
@@ -225,7 +226,8 @@ void SpatialGrid::Query(const Aabb2D& box, F&& f) const {
       for (int32_t cy = y0; cy <= y1; ++cy) {
         for (int32_t cx = x0; cx <= x1; ++cx) {
           const uint32_t b = Bucket(cx, cy);
-          for (uint32_t e = start_[b]; e < start_[b + 1]; ++e) {
+          if (bucketStamp_[b] != stamp_) continue;
+          for (uint32_t e = begin_[b]; e < end_[b]; ++e) {
             const Entry& en = entries_[e];
             if (en.cx != cx || en.cy != cy) continue;
             if (en.minX > box.max.x || box.min.x > en.maxX || en.minY > box.max.y || box.min.y > en.maxY) continue;
