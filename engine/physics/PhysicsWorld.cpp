@@ -210,8 +210,15 @@ Affine PhysicsWorld::WorldMatrix(const GameObject& o) {
   return p ? ParentWorld(worldCache_, *p, false) * local : local;
 }
 
+Rigidbody2D* PhysicsWorld::BodyOf(const Slot& s) const {
+  // A body on the collider's own object lives as long as that object, which is alive while its
+  // collider is registered: no need to look its id up again.
+  const Ref<Rigidbody2D>& body = s.collider->body_;
+  return body.Id() == s.id ? body.Unchecked() : body.Get();
+}
+
 bool PhysicsWorld::IsMoving(const Slot& s) const {
-  const Rigidbody2D* body = s.collider->body_.Get();
+  const Rigidbody2D* body = BodyOf(s);
   return body && body->registered() && !body->isStatic();
 }
 
@@ -219,8 +226,8 @@ void PhysicsWorld::AppendShapes(uint32_t slotIndex, std::vector<ShapeProxy>& out
   const Slot& s = slots_[slotIndex];
   Collider2D& c = *s.collider;
   const GameObject& o = *s.object;
-  Rigidbody2D* body = c.body_.Get();
-  const bool moving = IsMoving(s);
+  Rigidbody2D* body = BodyOf(s);
+  const bool moving = body && body->registered() && !body->isStatic();
   int layer = o.layer();
   if (!LayerMatrix::Valid(layer)) layer = 0;
 
@@ -315,10 +322,9 @@ void PhysicsWorld::BuildShapes() {
     }
     const uint32_t begin = static_cast<uint32_t>(proxies_.size());
     if (!staticChanged && StaticStillValid(i)) {
-      proxies_.insert(proxies_.end(), staticProxies_.begin() + s.staticBegin,
-                      staticProxies_.begin() + s.staticBegin + s.staticCount);
-      gridItems_.insert(gridItems_.end(), staticItems_.begin() + s.staticBegin,
-                        staticItems_.begin() + s.staticBegin + s.staticCount);
+      const StaticShapes& kept = staticOf_[i];
+      proxies_.insert(proxies_.end(), staticProxies_.begin() + kept.begin, staticProxies_.begin() + kept.begin + kept.count);
+      gridItems_.insert(gridItems_.end(), staticItems_.begin() + kept.begin, staticItems_.begin() + kept.begin + kept.count);
     } else {
       staticChanged = true;
       AppendShapes(i, proxies_, &gridItems_);
@@ -331,17 +337,19 @@ void PhysicsWorld::BuildShapes() {
 
 bool PhysicsWorld::StaticStillValid(uint32_t slotIndex) {
   const Slot& s = slots_[slotIndex];
-  if (!s.inStatic || s.layer != s.object->layer() || s.shapeVersion != s.collider->shapeVersion() ||
-      s.body != static_cast<const void*>(s.collider->body_.Get())) {
+  if (!s.inStatic) return false;
+  const StaticShapes& kept = staticOf_[slotIndex];
+  if (kept.layer != s.object->layer() || kept.shapeVersion != s.collider->shapeVersion() ||
+      kept.body != static_cast<const void*>(BodyOf(s))) {
     return false;
   }
   const Affine m = WorldMatrix(*s.object);
   for (int r = 0; r < 3; ++r) {
     for (int k = 0; k < 3; ++k) {
-      if (m.m[r][k] != s.matrix.m[r][k]) return false;
+      if (m.m[r][k] != kept.matrix.m[r][k]) return false;
     }
   }
-  return m.t == s.matrix.t;
+  return m.t == kept.matrix.t;
 }
 
 void PhysicsWorld::KeepStatic() {
@@ -349,15 +357,17 @@ void PhysicsWorld::KeepStatic() {
   staticProxies_.clear();
   staticItems_.clear();
   for (Slot& s : slots_) s.inStatic = false;
+  staticOf_.resize(slots_.size());
   for (const StaticRange& r : staticRanges_) {
     Slot& s = slots_[r.slot];
+    StaticShapes& kept = staticOf_[r.slot];
     s.inStatic = true;
-    s.layer = s.object->layer();
-    s.shapeVersion = s.collider->shapeVersion();
-    s.body = s.collider->body_.Get();
-    s.matrix = WorldMatrix(*s.object);
-    s.staticBegin = static_cast<uint32_t>(staticProxies_.size());
-    s.staticCount = r.end - r.begin;
+    kept.layer = s.object->layer();
+    kept.shapeVersion = s.collider->shapeVersion();
+    kept.body = BodyOf(s);
+    kept.matrix = WorldMatrix(*s.object);
+    kept.begin = static_cast<uint32_t>(staticProxies_.size());
+    kept.count = r.end - r.begin;
     staticProxies_.insert(staticProxies_.end(), proxies_.begin() + r.begin, proxies_.begin() + r.end);
     staticItems_.insert(staticItems_.end(), gridItems_.begin() + r.begin, gridItems_.begin() + r.end);
   }

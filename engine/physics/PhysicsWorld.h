@@ -120,9 +120,11 @@ private:
     ObjectId id;
     uint32_t serial = 0;
     uint32_t queryStamp = 0;
-    // A static collider's shapes, kept in the static set, and what they were built from, to see a change.
-    bool inStatic = false;
-    uint32_t staticBegin = 0, staticCount = 0;
+    bool inStatic = false;  // its shapes are kept in the static set (StaticShapes)
+  };
+  // A static collider's shapes in the static set, and what they were built from, to see a change.
+  struct StaticShapes {
+    uint32_t begin = 0, count = 0;
     int layer = 0;
     uint32_t shapeVersion = 0;
     const void* body = nullptr;
@@ -165,6 +167,7 @@ private:
   bool StaticStillValid(uint32_t slotIndex);
   void KeepStatic();
   void AppendShapes(uint32_t slotIndex, std::vector<ShapeProxy>& out, std::vector<GridItem>* items);
+  Rigidbody2D* BodyOf(const Slot& s) const;
   bool IsMoving(const Slot& s) const;
   void FindContacts();
   void Touching(const ShapeProxy& p, const ShapeProxy& q);
@@ -209,6 +212,7 @@ private:
   std::vector<ShapeProxy> staticProxies_;
   std::vector<GridItem> staticItems_;
   std::vector<StaticRange> staticRanges_;
+  std::vector<StaticShapes> staticOf_;  // by slot
   bool staticDirty_ = true;
   // Touching pairs, and the entries found by the steps of even and odd number (this one and the last),
   // in the order found.
