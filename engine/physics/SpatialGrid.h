@@ -88,7 +88,11 @@ private:
   std::vector<uint32_t> big_;        // items too large for the cells
   std::vector<uint8_t> kind_;        // ItemKind per item
   std::vector<Entry> scratch_;
-  mutable std::vector<uint32_t> activeA_, activeB_;  // sweep scratch
+  struct Open {
+    float maxX, minY, maxY;
+    uint32_t index;  // in entries_
+  };
+  mutable std::vector<Open> activeA_, activeB_;  // sweep scratch
   // Per bucket, the layers whose group is sorted by left edge (all of them, except in large buckets).
   mutable std::vector<uint32_t> xSorted_;
   struct SortKey {
@@ -142,45 +146,50 @@ void SpatialGrid::PairsInBucket(const LayerMatrix& layers, uint32_t bucket, F& f
   }
 }
 
+// The open lists of the sweeps hold what the scan reads (right edge, vertical extent) beside the entry's
+// place, so an entry meets its open neighbours without reading them whole; those apart vertically are
+// passed over there, the rest go to `candidate` in the order the lists hold them.
 template <class C>
 void SpatialGrid::SweepOne(uint32_t begin, uint32_t end, C& candidate) const {
-  std::vector<uint32_t>& active = activeA_;
+  std::vector<Open>& active = activeA_;
   active.clear();
   for (uint32_t i = begin; i < end; ++i) {
     const Entry& e = entries_[i];
     for (size_t k = 0; k < active.size();) {
-      const Entry& o = entries_[active[k]];
+      const Open& o = active[k];
       if (o.maxX < e.minX) {
         active[k] = active.back();
         active.pop_back();
         continue;
       }
-      candidate(o, e);
+      if (o.minY <= e.maxY && e.minY <= o.maxY) candidate(entries_[o.index], e);
       ++k;
     }
-    active.push_back(i);
+    active.push_back({e.maxX, e.minY, e.maxY, i});
   }
 }
 
 template <class C>
 void SpatialGrid::SweepTwo(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, C& candidate) const {
   // Both runs are sorted by minX: walk them merged; each entry meets the other run's open entries.
-  std::vector<uint32_t>& openA = activeA_;
-  std::vector<uint32_t>& openB = activeB_;
+  std::vector<Open>& openA = activeA_;
+  std::vector<Open>& openB = activeB_;
   openA.clear();
   openB.clear();
-  const auto meet = [&](const Entry& e, std::vector<uint32_t>& open, bool eIsA) {
+  const auto meet = [&](const Entry& e, std::vector<Open>& open, bool eIsA) {
     for (size_t k = 0; k < open.size();) {
-      const Entry& o = entries_[open[k]];
+      const Open& o = open[k];
       if (o.maxX < e.minX) {
         open[k] = open.back();
         open.pop_back();
         continue;
       }
-      if (eIsA) {
-        candidate(e, o);
-      } else {
-        candidate(o, e);
+      if (o.minY <= e.maxY && e.minY <= o.maxY) {
+        if (eIsA) {
+          candidate(e, entries_[o.index]);
+        } else {
+          candidate(entries_[o.index], e);
+        }
       }
       ++k;
     }
@@ -188,11 +197,13 @@ void SpatialGrid::SweepTwo(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, C
   uint32_t i = a0, j = b0;
   while (i < a1 || j < b1) {
     if (j >= b1 || (i < a1 && entries_[i].minX <= entries_[j].minX)) {
-      meet(entries_[i], openB, true);
-      openA.push_back(i++);
+      const Entry& e = entries_[i];
+      meet(e, openB, true);
+      openA.push_back({e.maxX, e.minY, e.maxY, i++});
     } else {
-      meet(entries_[j], openA, false);
-      openB.push_back(j++);
+      const Entry& e = entries_[j];
+      meet(e, openA, false);
+      openB.push_back({e.maxX, e.minY, e.maxY, j++});
     }
   }
 }
