@@ -160,8 +160,8 @@ void PhysicsWorld::Simulate(double seconds) {
   stats_.shapes = static_cast<uint32_t>(proxies_.size());
   stats_.largeShapes = static_cast<uint32_t>(grid_.bigCount());
   stats_.cellSize = grid_.cellSize();
-  stats_.touching = static_cast<uint32_t>(touching_.size());
   Deliver();
+  stats_.touching = static_cast<uint32_t>(touching_.size());
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -275,6 +275,7 @@ void PhysicsWorld::AppendShapes(uint32_t slotIndex, std::vector<ShapeProxy>& out
       if (n == 0) break;
       const Vec2 first = at(off + pts[0]);
       Vec2 prev = first;
+      p.several = n > 1;
       for (int k = 1; k <= n; ++k) {
         const Vec2 next = k < static_cast<int>(pts.size()) ? at(off + pts[static_cast<size_t>(k)]) : first;
         push(Shape2D::Segment(prev, next));
@@ -391,18 +392,28 @@ void PhysicsWorld::Touching(const ShapeProxy& p, const ShapeProxy& q) {
   if (!p.trigger && !q.trigger) return;
   ++stats_.shapeTests;
   const uint64_t key = ContactTable::Key(p.serial, q.serial);
+  const bool single = !p.several && !q.several;  // found at most once a step
   if (!OverlapStatic(p.shape, q.shape)) {
     if (!OverlapDuringMotion(p.shape, q.shape)) return;
     // Met only along the way: a pair that touched before has separated during this step (and one
     // found already by another segment of the same ring needs nothing more).
     if (touching_.Find(key) != ContactTable::kNone) return;
+    if (single) return Defer(p, q, key);
+  }
+  std::vector<uint32_t>& found = found_[contactStamp_ & 1];
+  if (single) {
+    const uint32_t index = touching_.Find(key);
+    if (index == ContactTable::kNone) return Defer(p, q, key);
+    touching_.stamp(index) = contactStamp_;  // touching since an earlier step
+    touching_.at(index).pos[contactStamp_ & 1] = static_cast<uint32_t>(found.size());
+    found.push_back(index);
+    return;
   }
   const auto [index, added] = touching_.FindOrInsert(key, [this](uint32_t, uint32_t to) { ContactMoved(to); });
   uint32_t& stamp = touching_.stamp(index);
   if (stamp == contactStamp_) return;  // another segment of the same ring
   stamp = contactStamp_;
   ContactTable::Entry& entry = touching_.at(index);
-  std::vector<uint32_t>& found = found_[contactStamp_ & 1];
   entry.pos[contactStamp_ & 1] = static_cast<uint32_t>(found.size());
   found.push_back(index);
   if (!added) return;  // touching since an earlier step
@@ -413,6 +424,16 @@ void PhysicsWorld::Touching(const ShapeProxy& p, const ShapeProxy& q) {
   entry.a = slots_[a.slot].id;
   entry.b = slots_[b.slot].id;
   events_.push_back({true, a.slot, a.serial, b.slot, b.serial, entry.a, entry.b, entry.pos[contactStamp_ & 1], 0});
+}
+
+void PhysicsWorld::Defer(const ShapeProxy& p, const ShapeProxy& q, uint64_t key) {
+  // Its place in the found list is kept (the order of next step's ends), filled in at delivery.
+  std::vector<uint32_t>& found = found_[contactStamp_ & 1];
+  const ShapeProxy& a = p.serial < q.serial ? p : q;
+  const ShapeProxy& b = p.serial < q.serial ? q : p;
+  events_.push_back({true, a.slot, a.serial, b.slot, b.serial, slots_[a.slot].id, slots_[b.slot].id,
+                     static_cast<uint32_t>(found.size()), 0, true, key});
+  found.push_back(ContactTable::kNone);
 }
 
 void PhysicsWorld::FindContacts() {
@@ -432,7 +453,7 @@ void PhysicsWorld::FindContacts() {
   const std::vector<uint32_t>& before = found_[(contactStamp_ & 1) ^ 1];
   for (size_t k = 0; k < before.size(); ++k) {
     const uint32_t index = before[k];
-    if (touching_.stamp(index) == contactStamp_) continue;
+    if (index == ContactTable::kNone || touching_.stamp(index) == contactStamp_) continue;  // dropped; found
     const ContactTable::Entry& e = touching_.at(index);
     if (e.entered != 0) events_.push_back({false, e.slotA, 0, e.slotB, 0, e.a, e.b, 0, e.entered});
     touching_.EraseAt(index, moved);
@@ -484,6 +505,17 @@ void PhysicsWorld::Deliver() {
       continue;
     }
     ++stats_.begins;
+    if (e.deferred) {
+      const auto [index, added] = touching_.FindOrInsert(e.key, [this](uint32_t, uint32_t to) { ContactMoved(to); });
+      touching_.stamp(index) = contactStamp_;
+      ContactTable::Entry& entry = touching_.at(index);
+      entry.slotA = e.slotA;
+      entry.slotB = e.slotB;
+      entry.a = e.a;
+      entry.b = e.b;
+      entry.pos[contactStamp_ & 1] = e.entry;
+      found_[contactStamp_ & 1][e.entry] = index;
+    }
     for (int side = 0; side < 2; ++side) {
       if (!BeginStillValid(e)) break;
       touching_.at(found_[contactStamp_ & 1][e.entry]).entered |= static_cast<uint8_t>(1 << side);

@@ -62,7 +62,7 @@ public:
     uint32_t bodies = 0, colliders = 0, shapes = 0, largeShapes = 0;
     uint32_t candidatePairs = 0;  // pairs of overlapping bounds between touching layers
     uint32_t shapeTests = 0;      // pairs that passed the filters and were tested exactly
-    uint32_t touching = 0;        // collider pairs touching after the step (dropped begins included)
+    uint32_t touching = 0;        // collider pairs touching after the step (dropped begins not included)
     uint32_t begins = 0, ends = 0, dropped = 0;
     float cellSize = 0;
   };
@@ -136,6 +136,7 @@ private:
     uint32_t slot = 0, serial = 0, layer = 0;
     const void* owner = nullptr;  // the body, or the object without one: its shapes never pair up
     bool moving = false, trigger = false;
+    bool several = false;  // one of several shapes of its collider (an edge ring's segments)
   };
   struct Event {
     bool begin;
@@ -143,6 +144,10 @@ private:
     ObjectId a, b;
     uint32_t entry;  // a begin's place in this step's found_ list (which names its contact table entry)
     uint8_t entered;
+    // A new pair of two single-shape colliders joins the table only when its begin is delivered: one
+    // dropped (its shot used up by an earlier callback) would only be erased again at the next step.
+    bool deferred = false;
+    uint64_t key = 0;
   };
   // World matrices of parents, computed once per pass.
   struct MatrixCache {
@@ -171,6 +176,7 @@ private:
   bool IsMoving(const Slot& s) const;
   void FindContacts();
   void Touching(const ShapeProxy& p, const ShapeProxy& q);
+  void Defer(const ShapeProxy& p, const ShapeProxy& q, uint64_t key);
   void ContactMoved(uint32_t to);
   void Deliver();
   bool BeginStillValid(const Event& e) const;
