@@ -31,8 +31,10 @@ int64_t WallClock::Now() {
     s.realStart = real;
     s.systemStart = system;
   }
-  const double lead = std::max(0.0, (real - *s.realStart) - (system - *s.systemStart));
-  return static_cast<int64_t>(std::floor(base + lead));
+  // A frame that took longer than its step (a busy machine) would otherwise pull the clock back by the
+  // lost time: the lead only grows.
+  s.lead = std::max(s.lead, (real - *s.realStart) - (system - *s.systemStart));
+  return static_cast<int64_t>(std::floor(base + s.lead));
 }
 
 void WallClock::Set(std::function<int64_t()> source) { engine::Runtime::Get().Service<State>().source = std::move(source); }

@@ -23,6 +23,7 @@ public:
   struct State {
     std::function<int64_t()> source;
     std::optional<double> realStart, systemStart;  // the runtime's real time and the system's at the first read
+    double lead = 0;  // the most the run has got ahead of the system clock; never shrinks, so Now() never goes back
   };
 };
 
