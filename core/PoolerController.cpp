@@ -103,7 +103,9 @@ PoolObject* PoolerController::Spawn(PoolObject& refPrefabs) {
 
 void PoolerController::Despawn(PoolObject& obj) {
   if (obj.idleInPool_) {
-    engine::LogDebug("Despawn: '" + obj.gameObject().name() + "' is already idle in pool '" + obj.poolingKey + "'");
+    if (engine::LogThreshold() <= engine::LogLevel::Debug) {  // the message is built only when it is kept
+      engine::LogDebug("Despawn: '" + obj.gameObject().name() + "' is already idle in pool '" + obj.poolingKey + "'");
+    }
     obj.gameObject().SetActive(false);
     return;
   }

@@ -204,6 +204,7 @@ private:
   uint32_t queryStamp_ = 0;
   std::vector<uint32_t> fresh_;  // slots registered since the last BuildShapes
   std::vector<Rigidbody2D*> bodies_;
+  std::vector<GameObject*> relinkStack_;
 
   // Every shape of the step, in slot order, and their grid.
   std::vector<ShapeProxy> proxies_;
