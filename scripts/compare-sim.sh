@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the battles listed in tests/sim-expected/runs.txt with the simulator and compares each one's
+# Plays the battles listed in tests/sim-expected/runs.txt (name, zone, seed, game seconds, profile, then
+# any further simulator options, such as the buying policy) with the simulator and compares each one's
 # JSON line and per-wave CSV byte for byte with the committed outputs beside the list. Any change to
 # how a battle plays shows up here as a difference. The JSON's wall_seconds (the machine's speed, not
 # the battle's) is left out of the comparison.
@@ -27,7 +28,7 @@ trap 'rm -rf "$work"' EXIT
 
 failed=0
 count=0
-while read -r name zone seed seconds profile; do
+while read -r name zone seed seconds profile options; do
   case "$name" in ''|'#'*) continue ;; esac
   count=$((count + 1))
   profile_file="$expected/profiles/$profile.json"
@@ -35,7 +36,8 @@ while read -r name zone seed seconds profile; do
     echo "compare-sim: $name: no profile $profile_file" >&2
     exit 2
   fi
-  if ! "$sim" sim --zone "$zone" --seed "$seed" --seconds "$seconds" --profile "$profile_file" \
+  # shellcheck disable=SC2086  # the options are words on purpose
+  if ! "$sim" sim --zone "$zone" --seed "$seed" --seconds "$seconds" --profile "$profile_file" $options \
       --csv "$work/$name.csv" --data-dir "$work/data-$name" > "$work/$name.raw" 2> "$work/$name.err"; then
     echo "FAIL $name: the simulator exited with an error:" >&2
     cat "$work/$name.err" >&2
