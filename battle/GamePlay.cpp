@@ -202,21 +202,28 @@ bool GamePlay::Fire() {
   }
   auto* world = runtime().GetModule<engine::PhysicsWorld>();
   if (!world) return false;
-  std::vector<std::pair<float, EnemyBase*>> targets;
-  for (engine::Collider2D* c : world->OverlapCircleAll(_center, detectionRange, TagText(BattleTag::Enemy))) {
+  // The nearest `wanted` distinct enemies in range, nearest first, picked in one pass without sorting
+  // the field (equal distances keep the order the query met them in).
+  const size_t wanted = static_cast<size_t>(std::max(numberTarget, 1));
+  nearest_.clear();
+  world->OverlapCircle(_center, detectionRange, inRange_, TagText(BattleTag::Enemy));
+  for (engine::Collider2D* c : inRange_) {
     engine::GameObject& o = c->gameObject();
     if (!o.CompareTag(TagText(BattleTag::Enemy))) continue;
     auto* e = o.GetComponent<EnemyBase>();
     if (!e || e->isStealth) continue;
     const engine::Vec2 d = o.transform().position().xy() - _center;
-    targets.emplace_back(d.SqrLength(), e);
+    const float d2 = d.SqrLength();
+    if (nearest_.size() == wanted && !(d2 < nearest_.back().first)) continue;
+    if (std::any_of(nearest_.begin(), nearest_.end(), [e](const auto& t) { return t.second == e; })) continue;
+    const auto at = std::upper_bound(nearest_.begin(), nearest_.end(), d2,
+                                     [](float v, const auto& t) { return v < t.first; });
+    nearest_.insert(at, {d2, e});
+    if (nearest_.size() > wanted) nearest_.pop_back();
   }
-  if (targets.empty()) return false;
-  std::sort(targets.begin(), targets.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  targets.erase(std::unique(targets.begin(), targets.end(),
-                            [](const auto& a, const auto& b) { return a.second == b.second; }),
-                targets.end());
-  const size_t n = std::min(static_cast<size_t>(std::max(numberTarget, 1)), targets.size());
+  if (nearest_.empty()) return false;
+  const auto& targets = nearest_;
+  const size_t n = targets.size();
   for (size_t i = 0; i < n; ++i) {
     EnemyBase& e = *targets[i].second;
     if (Available(GS::Double_Shot_Chance) &&

@@ -23,6 +23,7 @@
 #include "engine/core/Routine.h"
 
 namespace engine {
+class Collider2D;
 class CircleCollider2D;
 class EdgeRingCollider2D;
 class ParticleEmitter;
@@ -210,6 +211,10 @@ private:
   std::vector<DataWaveElement> data;
   std::vector<DataEnemyElement> _dataEnemy;
   bool started_ = false;
+  // Fire's scratch, kept so that a volley allocates nothing: the colliders in range, and the nearest
+  // enemies picked from them (squared distance, enemy), nearest first.
+  std::vector<engine::Collider2D*> inRange_;
+  std::vector<std::pair<float, EnemyBase*>> nearest_;
 };
 
 }  // namespace idlefort

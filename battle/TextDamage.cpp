@@ -21,6 +21,13 @@ void TextDamage::ResetToTemplate(const PoolObject& prefab) {
 
 void TextDamage::InitText(const std::string& value) { BattleView::SetText(text.Get(), value); }
 
+void TextDamage::InitDamage(std::string_view digits) {
+  engine::TextRenderer* t = text.Get();
+  if (!t) return;
+  t->text.assign(1, '-');
+  t->text.append(digits);
+}
+
 void TextDamage::DojumpText(engine::Vec2 point, const engine::Curve& curve) {
   jump_.Kill();
   const engine::Vec3 to{point.x, point.y, transform().position().z};

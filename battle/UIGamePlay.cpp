@@ -675,7 +675,7 @@ void UIGamePlay::GetTextDamage(engine::Vec3 pos, const std::string& textD, int i
   if (!tpl) return;
   TextDamage* copy = GameManager::Instance()->Pooler().Spawn(*tpl);
   copy->transform().SetLocalScale(HudConst::kTextScale);
-  copy->InitText("-" + textD);
+  copy->InitDamage(textD);
   copy->transform().SetPosition(pos + engine::Vec3{0, HudConst::kTextRise, 0});
   HideTextLater(*copy, HudConst::kDamageTextSeconds);
 }

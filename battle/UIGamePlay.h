@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PoolLists.h"
 #include "core/StaticEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -200,7 +201,7 @@ private:
     engine::Ref<PoolObject> object;
     double at;  // game time
   };
-  std::deque<Pending> textsToHide_, marksToHide_;
+  IdleQueue<Pending> textsToHide_, marksToHide_;  // rings: the numbers of a late wave allocate nothing
   struct PendingIcon {
     int kind, value;
     engine::Vec3 position;

@@ -6,7 +6,7 @@
 // the object's tree itself (see PoolerController::Spawn) and then calls ResetToTemplate, the one hook
 // through which each pooled behaviour puts back its own fields. Whoever adds a field to a pooled
 // behaviour restores it there.
-#include <list>
+#include <cstddef>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -35,8 +35,8 @@ private:
   bool idleInPool_ = false;  // handed back and not yet handed out again
   // Where it stands in its pool's active list, for removal in constant time.
   bool inActiveList_ = false;
-  const void* activeOwner_ = nullptr;  // the list activeIt_ points into
-  std::list<engine::Ref<PoolObject>>::iterator activeIt_;
+  const void* activeOwner_ = nullptr;  // the active list activeIndex_ is a place in
+  size_t activeIndex_ = 0;
 };
 
 }  // namespace idlefort

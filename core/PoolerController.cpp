@@ -23,10 +23,13 @@ PoolObject& PoolerController::NewCopy(PoolObject& refPrefabs) {
 }
 
 void PoolerController::AddActive(Pool& pool, PoolObject& obj) {
-  pool.activeList.emplace_back(&obj);
+  obj.activeIndex_ = pool.activeList.Add(engine::Ref<PoolObject>(&obj));
   obj.inActiveList_ = true;
   obj.activeOwner_ = &pool.activeList;
-  obj.activeIt_ = std::prev(pool.activeList.end());
+}
+
+void PoolerController::RemoveActive(Pool& pool, PoolObject& obj) {
+  pool.activeList.Remove(obj.activeIndex_, [](PoolObject& moved, size_t index) { moved.activeIndex_ = index; });
 }
 
 void PoolerController::RestoreTree(engine::GameObject& copy, const engine::GameObject& tpl, bool isRoot) {
@@ -100,7 +103,9 @@ PoolObject* PoolerController::Spawn(PoolObject& refPrefabs) {
 
 void PoolerController::Despawn(PoolObject& obj) {
   if (obj.idleInPool_) {
-    engine::LogDebug("Despawn: '" + obj.gameObject().name() + "' is already idle in pool '" + obj.poolingKey + "'");
+    if (engine::LogThreshold() <= engine::LogLevel::Debug) {  // the message is built only when it is kept
+      engine::LogDebug("Despawn: '" + obj.gameObject().name() + "' is already idle in pool '" + obj.poolingKey + "'");
+    }
     obj.gameObject().SetActive(false);
     return;
   }
@@ -110,7 +115,7 @@ void PoolerController::Despawn(PoolObject& obj) {
     pool.poolingKey = obj.poolingKey;
     it = poolingDict.emplace(obj.poolingKey, std::move(pool)).first;
   } else if (obj.inActiveList_ && obj.activeOwner_ == &it->second.activeList) {
-    it->second.activeList.erase(obj.activeIt_);
+    RemoveActive(it->second, obj);
   }
   obj.inActiveList_ = false;
   it->second.deactiveList.emplace_back(&obj);

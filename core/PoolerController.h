@@ -3,12 +3,11 @@
 // oldest first, instead of creating and destroying objects during battle. It lives on the application
 // manager's object. Every scene change empties its lists (CleanDict) because the copies die with their
 // scene.
-#include <deque>
-#include <list>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/PoolLists.h"
 #include "core/PoolObject.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -18,8 +17,8 @@ namespace idlefort {
 class PoolerController : public engine::Cloneable<PoolerController> {
 public:
   struct Pool {
-    std::list<engine::Ref<PoolObject>> activeList;     // handed out, in hand-out order
-    std::deque<engine::Ref<PoolObject>> deactiveList;  // hidden and waiting, oldest first
+    ActiveList<engine::Ref<PoolObject>> activeList;   // handed out, in hand-out order
+    IdleQueue<engine::Ref<PoolObject>> deactiveList;  // hidden and waiting, oldest first
     std::string poolingKey;
   };
 
@@ -50,6 +49,7 @@ public:
 private:
   PoolObject& NewCopy(PoolObject& refPrefabs);
   static void AddActive(Pool& pool, PoolObject& obj);
+  static void RemoveActive(Pool& pool, PoolObject& obj);
   // Puts the copy's tree back to the template's, node by node (see Spawn).
   static void RestoreTree(engine::GameObject& copy, const engine::GameObject& tpl, bool isRoot);
 

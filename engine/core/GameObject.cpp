@@ -27,10 +27,19 @@ void GameObject::RefreshHierarchy(bool parentActive) {
   } else {
     runtime_->HideObject(*this, true);
   }
-  std::vector<GameObject*> kids = children_;
-  for (GameObject* c : kids) {
+  // One reused copy per depth of the walk, so showing and hiding a pooled tree allocates nothing.
+  // (Deeper calls may grow the outer vector, so the copy is indexed afresh each time.)
+  static std::vector<std::vector<GameObject*>> copies;
+  static size_t depth = 0;
+  const size_t mine = depth;
+  if (copies.size() <= mine) copies.resize(mine + 1);
+  copies[mine].assign(children_.begin(), children_.end());
+  ++depth;
+  for (size_t i = 0; i < copies[mine].size(); ++i) {
+    GameObject* c = copies[mine][i];
     if (c->parent_ == this) c->RefreshHierarchy(activeInHierarchy_);
   }
+  --depth;
 }
 
 void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition) {

@@ -108,9 +108,18 @@ void PhysicsWorld::Unregister(Rigidbody2D& b) {
 }
 
 void PhysicsWorld::RelinkColliders(Rigidbody2D& b) {
-  // A body added to an object whose colliders are already in the world takes them along.
-  for (Collider2D* c : b.gameObject().GetComponentsInChildren<Collider2D>()) {
-    if (c->reg_.world == this) c->body_ = Ref<Rigidbody2D>(c->gameObject().GetComponentInParent<Rigidbody2D>());
+  // A body added to an object whose colliders are already in the world takes them along. Walked with
+  // a kept stack: a pooled body shown again allocates nothing.
+  relinkStack_.clear();
+  relinkStack_.push_back(&b.gameObject());
+  while (!relinkStack_.empty()) {
+    GameObject* o = relinkStack_.back();
+    relinkStack_.pop_back();
+    for (const auto& comp : o->components()) {
+      auto* c = dynamic_cast<Collider2D*>(comp.get());
+      if (c && c->reg_.world == this) c->body_ = Ref<Rigidbody2D>(o->GetComponentInParent<Rigidbody2D>());
+    }
+    for (GameObject* child : o->children()) relinkStack_.push_back(child);
   }
 }
 

@@ -14,8 +14,10 @@
 // time; shapes are swept along their motion, so a fast shot still meets what lay in its path.
 //
 // One step: bodies move (position += velocity × step); every collider's shape is taken from its
-// object's transform; pairs that touch are compared with the previous step's; then the changes are
-// delivered, ends first, then begins, in the order found:
+// object's transform (the shapes of static colliders are kept from the last step unless the collider,
+// its object's transform or its layer changed: a ring of 48 segments is not recomputed 60 times a
+// second); pairs that touch are looked up once each in the table of touching pairs kept from the last
+// step; then the changes are delivered, ends first, then begins, in the order found:
 //   - a begin is delivered once per overlap, to the behaviours of the first object, then of the second;
 //   - a pair whose collider left the world (hidden, disabled) or whose object was destroyed earlier
 //     in the same delivery is dropped, from that point on (so a shot used up by one enemy is not used
@@ -204,6 +206,7 @@ private:
   uint32_t queryStamp_ = 0;
   std::vector<uint32_t> fresh_;  // slots registered since the last BuildShapes
   std::vector<Rigidbody2D*> bodies_;
+  std::vector<GameObject*> relinkStack_;
 
   // Every shape of the step, in slot order, and their grid.
   std::vector<ShapeProxy> proxies_;

@@ -1,6 +1,7 @@
 #include "engine/physics/SpatialGrid.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 namespace {
@@ -57,17 +58,23 @@ void SpatialGrid::Build(std::span<const GridItem> items, float cellSize, int max
   // One counting sort by bucket, over the buckets in use only (taken in ascending order, as a walk of
   // all of them would meet them); then each bucket in order of layer, and by left edge within a layer
   // (the order the pair search relies on). Most buckets hold a handful of entries.
-  used_.clear();
+  // A bit per bucket in use, read back in ascending order (cheaper than sorting the list).
+  usedBits_.assign((buckets + 63) / 64, 0);
   for (const Entry& e : scratch_) {
     const uint32_t b = Bucket(e.cx, e.cy);
     if (bucketStamp_[b] != stamp_) {
       bucketStamp_[b] = stamp_;
       end_[b] = 0;
-      used_.push_back(b);
+      usedBits_[b >> 6] |= uint64_t{1} << (b & 63);
     }
     ++end_[b];
   }
-  std::sort(used_.begin(), used_.end());
+  used_.clear();
+  for (size_t w = 0; w < usedBits_.size(); ++w) {
+    for (uint64_t bits = usedBits_[w]; bits; bits &= bits - 1) {
+      used_.push_back(static_cast<uint32_t>(w * 64 + static_cast<size_t>(std::countr_zero(bits))));
+    }
+  }
   uint32_t at = 0;
   for (uint32_t b : used_) {
     begin_[b] = at;

@@ -84,6 +84,7 @@ private:
   // Bucket b holds entries_[begin_[b], end_[b]) when bucketStamp_[b] is this build's stamp, none
   // otherwise; used_ lists the buckets in use, ascending.
   std::vector<uint32_t> begin_, end_, bucketStamp_, used_;
+  std::vector<uint64_t> usedBits_;
   uint32_t stamp_ = 0;
   std::vector<uint32_t> big_;        // items too large for the cells
   std::vector<uint8_t> kind_;        // ItemKind per item

@@ -8,7 +8,9 @@
 #include <ctime>
 #include <limits>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -230,6 +232,13 @@ struct PrefStore::Impl {
   sqlite3_stmt* upsert = nullptr;   // key, kind, ival, fval, sval
   sqlite3_stmt* eraseKey = nullptr;
   sqlite3_stmt* eraseAll = nullptr;
+  // The integers read or written so far (nullopt: the key holds no integer). Every write goes through
+  // this store, so the copy stays true, and the per-frame reads of settings cost no query.
+  struct KeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+  };
+  mutable std::unordered_map<std::string, std::optional<int>, KeyHash, std::equal_to<>> ints;
 
   ~Impl() {
     for (sqlite3_stmt* stmt : {select, has, upsert, eraseKey, eraseAll}) sqlite3_finalize(stmt);
@@ -245,8 +254,8 @@ struct PrefStore::Impl {
   // A passive checkpoint; with restartLog, also moves the cost of restarting the log off the next write.
   void Checkpoint(bool restartLog);
 
-  // Steps a write statement to completion and logs a failure with the key it concerned.
-  void RunWrite(sqlite3_stmt* stmt, std::string_view what, std::optional<std::string_view> key) const;
+  // Steps a write statement to completion and logs a failure with the key it concerned; false then.
+  bool RunWrite(sqlite3_stmt* stmt, std::string_view what, std::optional<std::string_view> key) const;
   // Positions `select` on the row of (key, kind); false when absent or unreadable (logged).
   bool Find(StatementUse& use, std::string_view key, Kind kind) const;
 };
@@ -311,10 +320,10 @@ int PrefStore::Impl::Prepare() {
   return SQLITE_OK;
 }
 
-void PrefStore::Impl::RunWrite(sqlite3_stmt* stmt, std::string_view what,
+bool PrefStore::Impl::RunWrite(sqlite3_stmt* stmt, std::string_view what,
                                std::optional<std::string_view> key) const {
   const int rc = sqlite3_step(stmt);
-  if (rc == SQLITE_DONE) return;
+  if (rc == SQLITE_DONE) return true;
   std::string message = "PrefStore: ";
   message += what;
   if (key) {
@@ -327,6 +336,7 @@ void PrefStore::Impl::RunWrite(sqlite3_stmt* stmt, std::string_view what,
   message += ": ";
   message += ErrorText(db, rc);
   LogError(message);
+  return false;
 }
 
 bool PrefStore::Impl::Find(StatementUse& use, std::string_view key, Kind kind) const {
@@ -431,12 +441,27 @@ bool PrefStore::HasKey(std::string_view key) const {
 }
 
 int PrefStore::GetInt(std::string_view key, int def) const {
-  StatementUse use(impl_->select);
-  if (!impl_->Find(use, key, Kind::Int) || sqlite3_column_type(use, 0) == SQLITE_NULL) return def;
-  // Read whole: the 32-bit accessor keeps only the low bits, so a stored 2^40 + 5 would read as 5.
-  const sqlite3_int64 v = sqlite3_column_int64(use, 0);
-  constexpr sqlite3_int64 lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-  return static_cast<int>(v < lo ? lo : v > hi ? hi : v);
+  if (auto it = impl_->ints.find(key); it != impl_->ints.end()) return it->second.value_or(def);
+  std::optional<int> value;
+  int rc;
+  {
+    StatementUse use(impl_->select);
+    BindText(use, 1, key);
+    sqlite3_bind_int(use, 2, static_cast<int>(Kind::Int));
+    rc = sqlite3_step(use);
+    if (rc == SQLITE_ROW && sqlite3_column_type(use, 0) != SQLITE_NULL) {
+      // Read whole: the 32-bit accessor keeps only the low bits, so a stored 2^40 + 5 would read as 5.
+      const sqlite3_int64 v = sqlite3_column_int64(use, 0);
+      constexpr sqlite3_int64 lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+      value = static_cast<int>(v < lo ? lo : v > hi ? hi : v);
+    }
+  }
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {  // unreadable now: not remembered, asked again next time
+    LogError("PrefStore: reading \"" + std::string(key) + "\" failed: " + ErrorText(impl_->db, rc));
+    return def;
+  }
+  impl_->ints.emplace(std::string(key), value);
+  return value.value_or(def);
 }
 
 float PrefStore::GetFloat(std::string_view key, float def) const {
@@ -459,7 +484,11 @@ void PrefStore::SetInt(std::string_view key, int value) {
   BindText(use, 1, key);
   sqlite3_bind_int(use, 2, static_cast<int>(Kind::Int));
   sqlite3_bind_int(use, 3, value);
-  impl_->RunWrite(use, "SetInt", key);
+  if (impl_->RunWrite(use, "SetInt", key)) {
+    impl_->ints.insert_or_assign(std::string(key), value);
+  } else {
+    impl_->ints.erase(std::string(key));  // read it again from the file
+  }
 }
 
 void PrefStore::SetFloat(std::string_view key, float value) {
@@ -482,11 +511,13 @@ void PrefStore::DeleteKey(std::string_view key) {
   StatementUse use(impl_->eraseKey);
   BindText(use, 1, key);
   impl_->RunWrite(use, "DeleteKey", key);
+  impl_->ints.erase(std::string(key));
 }
 
 void PrefStore::DeleteAll() {
   StatementUse use(impl_->eraseAll);
   impl_->RunWrite(use, "DeleteAll", std::nullopt);
+  impl_->ints.clear();
 }
 
 void PrefStore::Together(const std::function<void()>& writes) {
@@ -501,12 +532,14 @@ void PrefStore::Together(const std::function<void()>& writes) {
     writes();
   } catch (...) {
     if (begun) sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    impl_->ints.clear();  // the integers kept in memory may hold values the file no longer has
     --impl_->batchDepth;
     throw;
   }
   if (begun && sqlite3_exec(impl_->db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
     LogError("PrefStore: could not commit a transaction in " + path_.string());
     sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    impl_->ints.clear();
   }
   --impl_->batchDepth;
 }

@@ -38,7 +38,9 @@ public:
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
-  // Reads go to the file (about 3-4 us each); a value never written, or unreadable, yields def.
+  // Reads go to the file (about 3-4 us each), except integers: each is read from the file once and then
+  // kept in memory, where every SetInt, DeleteKey and DeleteAll of this store updates it (the writes
+  // still go to the file at once). A value never written, or unreadable, yields def.
   // Keys and strings are arbitrary bytes (UTF-8 expected); embedded NULs are kept. An integer stored
   // beyond the 32-bit range (by another writer of the file) reads as the nearest 32-bit value.
   bool HasKey(std::string_view key) const;  // any kind present

@@ -140,7 +140,15 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::SetAnimation(int track, std::stri
   if (!anim) return nullptr;
   Track& t = tracks_[static_cast<size_t>(track)];
   t.queue.clear();
-  t.current = std::make_shared<TrackEntry>(*anim, track, loop);
+  if (!t.current && spare_ && spare_.use_count() == 1) t.current = std::move(spare_);
+  if (t.current && t.current.use_count() == 1) {
+    // Nobody else holds the old entry: it is made anew in its own storage (its name's too).
+    SkeletonAnimationData data = std::move(t.current->animation_);
+    data = *anim;
+    *t.current = TrackEntry(std::move(data), track, loop);
+  } else {
+    t.current = std::make_shared<TrackEntry>(*anim, track, loop);
+  }
   return t.current;
 }
 
@@ -171,6 +179,9 @@ const std::string& SkeletonAnimation::CurrentAnimationName(int track) const {
 
 void SkeletonAnimation::ClearTracks() {
   heldPose_ = CurrentPose();
+  if (!tracks_.empty() && tracks_[0].current && tracks_[0].current.use_count() == 1) {
+    spare_ = std::move(tracks_[0].current);
+  }
   tracks_.clear();
 }
 

@@ -103,6 +103,9 @@ private:
   bool resolveTried_ = false;
   std::string skin_, sprite_;
   std::vector<Track> tracks_;
+  // The first track's last entry after ClearTracks, when nobody else held it: the next SetAnimation
+  // makes its entry in this storage (a pooled enemy's look reset allocates nothing).
+  std::shared_ptr<TrackEntry> spare_;
   SkeletonPose heldPose_;  // the pose while no entry plays
 };
 
