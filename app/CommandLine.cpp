@@ -108,6 +108,8 @@ std::string UsageText() {
          "  --services FILE      play the outside services (ads, consent, analytics, remote values) from\n"
          "                       the scenario FILE (docs/services.md); default: all answer at once\n"
          "  --lang LANG          show the texts in LANG (en, vi)\n"
+         "  --prefs FILE         write the preference keys of the JSON object in FILE into the save\n"
+         "                       before the start (numbers as int or float, texts and records as text)\n"
          "  --no-ads-test        play-test without ads: no interstitial, banner or video; every reward\n"
          "                       is paid at once\n"
          "  (--scene 91 opens the ads test panel)\n"
@@ -162,6 +164,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       o.noAdsTest = true;
     } else if (a == "--lang") {
       ok = w.TakeText(o.language);
+    } else if (a == "--prefs") {
+      ok = w.TakeText(o.prefsFile);
     } else {
       ok = w.Fail("unknown option '" + a + "'");
     }

@@ -31,6 +31,9 @@ struct Options {
   std::string servicesFile;
   bool noAdsTest = false;
   std::string language;  // the texts' language ("en", "vi"); default: the localisation's own
+  // A JSON object of preference keys written into the save before the start (a prepared profile for
+  // play-testing and play scripts: tests/fixtures/).
+  std::string prefsFile;
 };
 
 // Ranges of the numeric options. The ceilings are far beyond any use and keep a typo from asking for

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/PrefsFile.h"
 #include "app/Scenes.h"
 #include "app/StartCheck.h"
 #include "app/Services.h"
@@ -40,7 +41,14 @@ uint64_t SeedOf(const idlefort::app::Options& o) {
 std::unique_ptr<engine::PrefStore> OpenSave(const idlefort::app::Options& o) {
   const std::filesystem::path dir = o.dataDir.empty() ? engine::PrefStore::DefaultDataDir() : std::filesystem::path(o.dataDir);
   auto store = engine::PrefStore::Open(dir / "prefs.db");
-  if (!store) std::fprintf(stderr, "idlefort: cannot open the save in %s\n", dir.string().c_str());
+  if (!store) {
+    std::fprintf(stderr, "idlefort: cannot open the save in %s\n", dir.string().c_str());
+    return store;
+  }
+  if (std::string error; !o.prefsFile.empty() && !idlefort::app::ApplyPrefsFile(*store, o.prefsFile, error)) {
+    std::fprintf(stderr, "idlefort: --prefs %s\n", error.c_str());
+    return nullptr;
+  }
   engine::PrefStore::SetCurrent(store.get());
   return store;
 }

@@ -6,6 +6,7 @@
 
 #include "battle/BattleScene.h"
 #include "game/GameManager.h"
+#include "game/PlayProgress.h"
 #include "game/SoundManager.h"
 #include "data/GameProfile.h"
 #include "engine/core/GameObject.h"
@@ -115,9 +116,18 @@ float VisibleWidth(const engine::Camera* camera) {
   return 2 * half * engine::Camera::kAspect;
 }
 
-void CountKill(GameProfile& profile) { profile.SetNumberOfQuests("DM"); }
-void CountWavePassed(GameProfile& profile) { profile.SetNumberOfQuests("PW"); }
-void CountBossKilled(GameProfile& profile) { profile.SetNumberOfQuests("DB"); }
+void CountKill(GameProfile& profile, int zone) {
+  profile.SetNumberOfQuests("DM");
+  PlayProgress::Tell(Progress::Kill, 1, zone);
+}
+void CountWavePassed(GameProfile& profile, int zone) {
+  profile.SetNumberOfQuests("PW");
+  PlayProgress::Tell(Progress::WavePassed, 1, zone);
+}
+void CountBossKilled(GameProfile& profile, int zone) {
+  profile.SetNumberOfQuests("DB");
+  PlayProgress::Tell(Progress::BossKilled, 1, zone);
+}
 
 void LogEvent(const std::string& name) { engine::LogDebug("analytics: " + name); }
 

@@ -54,10 +54,11 @@ std::string Whole(float value);
 std::string FormatOne(const std::string& format, int value);
 
 // Progress counters fed by the battle: the profile's "DM" (kills), "PW" (waves passed) and "DB" (boss
-// waves cleared). The daily missions and the bingo quests will be told here too when they exist.
-void CountKill(GameProfile& profile);
-void CountWavePassed(GameProfile& profile);
-void CountBossKilled(GameProfile& profile);
+// waves cleared), and the same once to PlayProgress (with the battle's zone index), where the daily
+// missions and the seasonal quests count them.
+void CountKill(GameProfile& profile, int zone);
+void CountWavePassed(GameProfile& profile, int zone);
+void CountBossKilled(GameProfile& profile, int zone);
 
 }  // namespace BattleView
 }  // namespace idlefort

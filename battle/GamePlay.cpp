@@ -435,7 +435,7 @@ void GamePlay::UpdatePercent() {
   GameManager* gm = GameManager::Instance();
   UIGamePlay* hud = UIGamePlay::Instance();
   enemyKill += 1;
-  BattleView::CountKill(gm->Profile());
+  BattleView::CountKill(gm->Profile(), gm->Zone);
   const BattleStats stats = Stats();
   if (enemyKill % BattleConst::kGoldKills == 0 && stats.Available(GS::Gold_Bonus_each_100_kills) && hud) {
     hud->Gold_Bonus_each_100_kills(stats.GoldEach100Kills());
@@ -453,14 +453,14 @@ void GamePlay::UpdatePercent() {
   }
   enemyDie = 0;
   indexWave += 1;
-  BattleView::CountWavePassed(gm->Profile());
+  BattleView::CountWavePassed(gm->Profile(), gm->Zone);
   if (hud) {
     hud->EndWave();
     hud->Coin_per_Wave_Bonus();
   }
   if (isBoss) {
     bossKill += 1;
-    BattleView::CountBossKilled(gm->Profile());
+    BattleView::CountBossKilled(gm->Profile(), gm->Zone);
     waitingBossReward = true;
     if (hud) hud->SetRewardBoss();
     else DoneRewardBoss();

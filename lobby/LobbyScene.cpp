@@ -89,21 +89,10 @@ void BuildTopBar(GameObject& canvas, LobbyScene::Objects& o) {
   }
 }
 
-void BuildTabBar(GameObject& canvas, GameObject& playPanel, LobbyScene::Objects& o) {
+void BuildTabBar(GameObject& canvas, LobbyScene::Objects& o) {
   GameObject& bar = Element(canvas, "TabBar", {{0.5f, 0}, {0, 0}, {720, kTabBarHeight}, {0.5f, 0}});
   ui::AddImage(bar, "ui/Panel_Dark", engine::ImageType::Sliced);
-  // Tab slots share the bar evenly; only the built panels have a button.
-  const float slot = 720.0f / LobbyConst::kTabSlots;
-  const float x = slot * (static_cast<float>(LobbyConst::kPlayTab) + 0.5f);
-  engine::Ref<UILobby> lobby(o.lobby);
-  engine::Button& tab = Button(bar, "BtnTab2", "ui/Panel_Dark", {{0, 0.5f}, {x, 4}, kTabButton}, [lobby] {
-    if (UILobby* l = lobby.Get()) l->BtnItem(LobbyConst::kPlayTab);
-  });
-  auto* image = tab.gameObject().GetComponent<engine::Image>();
-  Picture(tab.gameObject(), "Icon", "ui/Stat_Attack", {{0.5f, 1}, {0, -38}, {60, 60}}).preserveAspect = true;
-  engine::Text& label = KeyLabel(tab.gameObject(), "Text", "UILobby_tab_play", {{0.5f, 0}, {0, 22}, {kTabButton.x - 12, 36}}, 26,
-                                 kInk, TextAnchor::MiddleCenter, true);
-  o.lobby->RegisterTab(LobbyConst::kPlayTab, playPanel, *image, label.gameObject());
+  o.tabBar = &bar;
 }
 
 // The fly-in layer over everything: icons and "+amount" labels, and the floating notices.
@@ -158,6 +147,32 @@ void BuildFlyLayer(engine::Runtime& rt, LobbyScene::Objects& o) {
 
 }  // namespace
 
+GameObject& lobbybuild::AddTab(LobbyScene::Objects& o, int index, const char* panelName, const char* icon,
+                               const char* labelKey, GameObject* panel) {
+  if (!panel) {
+    // Every panel stays shown; the selected one is in front (UILobby::BtnItem). A new one starts
+    // behind the others, on an opaque backdrop that also takes the taps meant for those behind it.
+    panel = &ui::CreateElement(*o.panels, panelName);
+    ui::RectOf(*panel).Stretch();
+    panel->SetAsFirstSibling();
+    Picture(*panel, "Backdrop", "ui/Lobby_Backdrop", {{0.5f, 0.5f}, {0, 0}, {720, 1280}}).raycastTarget = true;
+  }
+  // Tab slots share the bar evenly, by index.
+  const float slot = 720.0f / LobbyConst::kTabSlots;
+  const float x = slot * (static_cast<float>(index) + 0.5f);
+  engine::Ref<UILobby> lobby(o.lobby);
+  const std::string name = "BtnTab" + std::to_string(index);
+  engine::Button& tab = Button(*o.tabBar, name.c_str(), "ui/Panel_Dark", {{0, 0.5f}, {x, 4}, kTabButton}, [lobby, index] {
+    if (UILobby* l = lobby.Get()) l->BtnItem(index);
+  });
+  auto* image = tab.gameObject().GetComponent<engine::Image>();
+  Picture(tab.gameObject(), "Icon", icon, {{0.5f, 1}, {0, -38}, {60, 60}}).preserveAspect = true;
+  engine::Text& label = KeyLabel(tab.gameObject(), "Text", labelKey, {{0.5f, 0}, {0, 22}, {kTabButton.x - 12, 36}}, 26,
+                                 kInk, TextAnchor::MiddleCenter, true);
+  o.lobby->RegisterTab(index, *panel, *image, label.gameObject());
+  return *panel;
+}
+
 LobbyScene::Objects LobbyScene::Build(engine::Runtime& rt) {
   Objects o;
   // Made in this build, the manager is Instance() only once the build closes: the builder uses it
@@ -180,6 +195,8 @@ LobbyScene::Objects LobbyScene::Build(engine::Runtime& rt) {
   ui::RectOf(playPanel).Stretch();
   GameObject& dialogs = ui::CreateElement(canvas, "Dialogs");
   ui::RectOf(dialogs).Stretch();
+  o.panels = &panels;
+  o.dialogs = &dialogs;
 
   BuildFlyLayer(rt, o);
   lobbybuild::BuildDialogs(dialogs, o);
@@ -187,9 +204,14 @@ LobbyScene::Objects LobbyScene::Build(engine::Runtime& rt) {
   exit._bdLobby = engine::Ref<BDLobby>(o.back);
   o.back->uiExit = engine::Ref<UIBase>(&exit);
   BuildTopBar(canvas, o);
-  BuildTabBar(canvas, playPanel, o);
-  dialogs.SetAsLastSibling();
+  BuildTabBar(canvas, o);
+  lobbybuild::AddTab(o, LobbyConst::kPlayTab, "PanelPlay", "ui/Stat_Attack", "UILobby_tab_play", &playPanel);
   lobbybuild::BuildHome(playPanel, o);
+  lobbybuild::BuildProgression(o);
+  lobbybuild::BuildGacha(o);
+  lobbybuild::BuildShop(o);
+  lobbybuild::BuildDailyLoops(o);
+  dialogs.SetAsLastSibling();
   // The loading overlay over everything: the lobby starts beneath it.
   o.loading = &LoadingController::Create(ui::CreateCanvas(rt, "Loading Canvas", kLoadingSortingOrder));
   return o;
@@ -211,6 +233,11 @@ LobbyScene::Objects LobbyScene::Current() {
   o.back = rt->FindFirst<BDLobby>(true);
   o.loading = rt->FindFirst<LoadingController>(true);
   o.cards = rt->FindAll<ZoneController>(true);
+  if (GameObject* canvas = rt->Find("Canvas")) {
+    o.panels = canvas->FindChild("Panels");
+    o.dialogs = canvas->FindChild("Dialogs");
+    o.tabBar = canvas->FindChild("TabBar");
+  }
   return o;
 }
 

@@ -48,6 +48,11 @@ public:
     BDLobby* back = nullptr;
     LoadingController* loading = nullptr;
     std::vector<ZoneController*> cards;
+    // Where later screens go: tab panels under `panels` (lobbybuild::AddTab), dialogs under `dialogs`,
+    // the tab buttons on `tabBar`.
+    engine::GameObject* panels = nullptr;
+    engine::GameObject* dialogs = nullptr;
+    engine::GameObject* tabBar = nullptr;
   };
 
   static Objects Build(engine::Runtime& rt);

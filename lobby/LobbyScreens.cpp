@@ -7,6 +7,7 @@
 #include "game/GameManager.h"
 #include "game/ScreenDirectory.h"
 #include "lobby/LevelReward.h"
+#include "lobby/LobbyBuild.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/PopupReward.h"
 #include "lobby/RewardTicket.h"
@@ -35,6 +36,10 @@ ZoneController* ShownCard(const LobbyScene::Objects& o) {
 }  // namespace
 
 void RegisterLobbyScreens() {
+  lobbybuild::RegisterProgressionScreens();
+  lobbybuild::RegisterGachaScreens();
+  lobbybuild::RegisterShopScreens();
+  lobbybuild::RegisterDailyLoopScreens();
   ScreenDirectory::Register("settings", [](engine::Runtime&, std::string& error) {
     const LobbyScene::Objects o = LobbyScene::Current();
     if (!NeedLobby(o, "settings dialog", error) || !o.setting) return false;

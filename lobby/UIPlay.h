@@ -17,7 +17,7 @@
 #include "data/PlayerRecords.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "lobby/EventSchedule.h"
+#include "game/EventSchedule.h"
 
 namespace engine {
 class GameObject;

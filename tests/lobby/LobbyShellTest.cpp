@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
-#include "lobby/EventSchedule.h"
+#include "game/EventSchedule.h"
 #include "lobby/PopupReward.h"
 #include "lobby/RewardTicket.h"
 #include "lobby/LobbyConst.h"

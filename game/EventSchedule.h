@@ -1,7 +1,8 @@
 #pragma once
-// What the play panel asks of the seasonal event schedule: whether each of the two events runs, when it
+// What the lobby and the battle ask of the seasonal event schedule: whether each event runs, when it
 // ends, and when that changes. The schedule itself (its remote settings, seasons and packs) belongs to
-// the events layer above the lobby; until it plugs in, the schedule in place says that no event runs.
+// the events layer above the lobby and the battle; until it plugs in, the schedule in place says that
+// no event runs.
 //
 // The application manager keeps the run's schedule; Install replaces it (the events layer installs its
 // controller once, at start-up). CHECK_EVENT and CHECK_EVENT_2 are raised by the schedule when the first
@@ -21,9 +22,22 @@ struct InfoTimeEvent {
   bool IsOn = false;
 };
 
+// The seasonal events. The first two are the schedule's first and second event; the others have their
+// own schedule entries in the same form and run with their screens in the events layer.
+enum class SeasonEvent { Valentine, NewYear, Thanksgiving, Christmas, BlackFriday };
+
 class EventSchedule {
 public:
   virtual ~EventSchedule() = default;
+
+  // Whether an event runs now, and its window. The first two answer as isRunEvent / isRunEvent2 and
+  // GetTimeEvent / GetTimeEvent2; the others never run until a schedule that knows them is installed.
+  virtual bool IsRunning(SeasonEvent e) const {
+    return e == SeasonEvent::Valentine ? isRunEvent() : e == SeasonEvent::NewYear ? isRunEvent2() : false;
+  }
+  virtual InfoTimeEvent GetTime(SeasonEvent e) const {
+    return e == SeasonEvent::Valentine ? GetTimeEvent() : e == SeasonEvent::NewYear ? GetTimeEvent2() : InfoTimeEvent{};
+  }
 
   virtual bool isRunEvent() const { return false; }   // the first event (the Valentine event)
   virtual bool isRunEvent2() const { return false; }  // the second event (the New-Year pack)
@@ -32,6 +46,7 @@ public:
 
   StaticEvent CHECK_EVENT;
   StaticEvent CHECK_EVENT_2;
+  StaticEvent CHECK_SEASONS;  // Thanksgiving, Christmas or Black Friday started or ended
 
   // The run's schedule (the manager's; with no manager, one that says no event runs).
   static EventSchedule& Current();

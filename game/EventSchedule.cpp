@@ -1,4 +1,4 @@
-#include "lobby/EventSchedule.h"
+#include "game/EventSchedule.h"
 
 #include "engine/core/Runtime.h"
 #include "game/GameManager.h"
