@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs, when any is missing. As root it runs apt-get; otherwise
 # it prints the one command that would, and fails.
 set -euo pipefail
-packages=(g++ clang-14 libclang-rt-14-dev make cmake pkg-config
+packages=(g++ clang-14 libclang-rt-14-dev lld make cmake pkg-config
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
           libsqlite3-dev nlohmann-json3-dev libbox2d-dev
           libgtest-dev libgmock-dev libbenchmark-dev)
