@@ -1,4 +1,5 @@
-// The lobby's dialogs: settings, the reward pop-up, the offline store and the ticket pop-up.
+// The lobby's dialogs: settings, the reward pop-up, the offline store, the ticket pop-up and the rating
+// dialog.
 #include <string>
 
 #include "core/UIBase.h"
@@ -12,6 +13,7 @@
 #include "lobby/LobbyBuild.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/PopupReward.h"
+#include "lobby/RateController.h"
 #include "lobby/RewardOffline.h"
 #include "lobby/RewardTicket.h"
 #include "lobby/Setting.h"
@@ -41,6 +43,8 @@ constexpr float kRewardButtonX = 126;
 constexpr Vec2 kOfflineSize{640, 760};
 constexpr Vec2 kTicketSize{560, 540};
 constexpr Vec2 kClaimButton{280, 96};
+constexpr Vec2 kRateSize{620, 520};
+constexpr float kStarSize = 100, kStarStep = 110;
 
 template <class T>
 engine::Ref<T> RefOf(T* p) {
@@ -233,6 +237,46 @@ void BuildTicket(GameObject& layer, LobbyScene::Objects& o) {
   }, "Ticket_Claim", 38);
 }
 
+// The rating dialog: five stars to choose from and a submit button; the thank-you view in its place.
+void BuildRate(GameObject& layer, LobbyScene::Objects& o) {
+  Dialog d = BuildDialog(layer, "UIRate", "Rate_Title", kRateSize, "BtnCloseRate");
+  RateController& r = d.root->AddComponent<RateController>();
+  r._bdLobby = RefOf(o.back);
+  o.rate = &r;
+  engine::Ref<RateController> self(&r);
+  d.close->onClick.AddListener([self] {
+    if (RateController* x = self.Get()) x->HideUi();
+  });
+  GameObject& panel = *d.panel;
+  GameObject& choice = Element(panel, "Choice", {{0.5f, 0.5f}, {0, -30}, {kRateSize.x, kRateSize.y - 60}});
+  KeyLabel(choice, "Message", "Rate_Body", {{0.5f, 1}, {0, -60}, {kRateSize.x - 80, 80}}, 30, kInkSoft);
+  for (int i = 0; i < RateController::kStars; ++i) {
+    const float x = (static_cast<float>(i) - 2) * kStarStep;
+    const std::string name = "BtnStar" + std::to_string(i + 1);
+    engine::Button& star = Button(choice, name, "ui/Rate_Star_Off", {{0.5f, 0.5f}, {x, 30}, {kStarSize, kStarSize}}, [self, i] {
+      if (RateController* x = self.Get()) x->ChoiceStar(i);
+    });
+    if (auto* image = star.gameObject().GetComponent<engine::Image>()) image->type = engine::ImageType::Simple;
+    engine::Image& lit = Picture(star.gameObject(), "On", "ui/Rate_Star_On", {{0.5f, 0.5f}, {0, 0}, {kStarSize, kStarSize}});
+    lit.raycastTarget = false;
+    r.ListStarOn.push_back(lit.gameObject().ref());
+  }
+  Button(choice, "BtnSubmitRate", "ui/Button_Green", {{0.5f, 0}, {0, 70}, kClaimButton}, [self] {
+    if (RateController* x = self.Get()) x->SubmitClick();
+  }, "Rate_Submit", 38);
+  r.objChoice = choice.ref();
+
+  GameObject& thanks = Element(panel, "Thanks", {{0.5f, 0.5f}, {0, -30}, {kRateSize.x, kRateSize.y - 60}});
+  KeyLabel(thanks, "Title", "Rate_Thanks", {{0.5f, 1}, {0, -80}, {kRateSize.x - 80, 70}}, 44, kInk, TextAnchor::MiddleCenter, true);
+  engine::Text& body = KeyLabel(thanks, "Message", "Rate_ThanksBody", {{0.5f, 0.5f}, {0, 10}, {kRateSize.x - 100, 120}}, 30, kInkSoft);
+  body.wrap = true;
+  Button(thanks, "BtnThanksRate", "ui/Button_Yellow", {{0.5f, 0}, {0, 70}, kClaimButton}, [self] {
+    if (RateController* x = self.Get()) x->HideUi();
+  }, "Rate_Close", 38);
+  thanks.SetActive(false);
+  r.objThanks = thanks.ref();
+}
+
 }  // namespace
 
 void BuildDialogs(GameObject& layer, LobbyScene::Objects& o) {
@@ -240,6 +284,7 @@ void BuildDialogs(GameObject& layer, LobbyScene::Objects& o) {
   BuildReward(layer, o);
   BuildOffline(layer, o);
   BuildTicket(layer, o);
+  BuildRate(layer, o);
 }
 
 }  // namespace idlefort::lobbybuild

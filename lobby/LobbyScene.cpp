@@ -21,6 +21,7 @@
 #include "lobby/LobbyConst.h"
 #include "lobby/LobbyWidgets.h"
 #include "lobby/PopupReward.h"
+#include "lobby/RateController.h"
 #include "lobby/RewardOffline.h"
 #include "lobby/RewardTicket.h"
 #include "lobby/Setting.h"
@@ -230,6 +231,7 @@ LobbyScene::Objects LobbyScene::Current() {
   o.offline = rt->FindFirst<RewardOffline>(true);
   o.offlineDialog = o.offline ? o.offline->dialog.Get() : nullptr;
   o.ticket = rt->FindFirst<RewardTicket>(true);
+  o.rate = rt->FindFirst<RateController>(true);
   o.back = rt->FindFirst<BDLobby>(true);
   o.loading = rt->FindFirst<LoadingController>(true);
   o.cards = rt->FindAll<ZoneController>(true);

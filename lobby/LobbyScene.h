@@ -22,6 +22,7 @@ class BDLobby;
 class GameManager;
 class LoadingController;
 class PopupReward;
+class RateController;
 class RewardOffline;
 class RewardTicket;
 class Setting;
@@ -45,6 +46,7 @@ public:
     RewardOffline* offline = nullptr;
     UIBase* offlineDialog = nullptr;
     RewardTicket* ticket = nullptr;
+    RateController* rate = nullptr;
     BDLobby* back = nullptr;
     LoadingController* loading = nullptr;
     std::vector<ZoneController*> cards;

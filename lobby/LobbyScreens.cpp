@@ -10,6 +10,7 @@
 #include "lobby/LobbyBuild.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/PopupReward.h"
+#include "lobby/RateController.h"
 #include "lobby/RewardTicket.h"
 #include "lobby/Setting.h"
 #include "lobby/SwipeZone.h"
@@ -50,6 +51,12 @@ void RegisterLobbyScreens() {
     const LobbyScene::Objects o = LobbyScene::Current();
     if (!NeedLobby(o, "offline store", error) || !o.offlineDialog) return false;
     o.offlineDialog->ShowUi();
+    return true;
+  });
+  ScreenDirectory::Register("rate", [](engine::Runtime&, std::string& error) {
+    const LobbyScene::Objects o = LobbyScene::Current();
+    if (!NeedLobby(o, "rating dialog", error) || !o.rate) return false;
+    o.rate->ShowUi();
     return true;
   });
   ScreenDirectory::Register("tickets", [](engine::Runtime&, std::string& error) {

@@ -23,6 +23,7 @@ class IAttribution;
 class IRemoteConfig;
 class IReachability;
 class IWallClock;
+class IReviewService;
 class StandIns;
 
 struct ServiceSet {
@@ -35,6 +36,7 @@ struct ServiceSet {
   IRemoteConfig* remoteConfig = nullptr;
   IReachability* reachability = nullptr;
   IWallClock* clock = nullptr;
+  IReviewService* review = nullptr;
   // Keeps the implementations alive.
   std::shared_ptr<void> owner;
   // Set when these are the local stand-ins (developer screens reach their switches through it).

@@ -49,6 +49,8 @@ TEST(Scenario, ABrokenScenarioNamesTheKeyAndTheProblem) {
       {R"({"remote_config": {"values": {"a": [1]}}})", "s.json: remote_config.values.a: needs a text"},
       {R"({"remote_config": {"values_file": "missing.json"}})", "s.json: remote_config.values_file: "},
       {R"({"app_open": {"loads": [{"load": "slow"}]}})", "s.json: app_open.loads[0].load: needs one of \"ok\", \"error\""},
+      {R"({"review": {"request": "maybe"}})", "s.json: review.request: needs one of \"ok\", \"error\", \"never\""},
+      {R"({"review": {"sheet": "manual"}})", "s.json: review.sheet: needs one of \"auto\", \"player\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);

@@ -181,7 +181,7 @@ std::optional<std::map<std::string, std::string>> ValuesOf(const Json& j, const 
 bool ReadScenario(const Json& root, Scenario& s, const std::filesystem::path& baseDir, std::string& error) {
   Reader top(root, "", error);
   if (!top.Known({"consent", "mediation", "rewarded", "interstitial", "banner", "adaptive_banner", "app_open",
-                  "ad_quality", "analytics", "attribution", "remote_config", "internet", "clock"})) {
+                  "ad_quality", "analytics", "attribution", "remote_config", "internet", "clock", "review"})) {
     return false;
   }
   auto section = [&](const char* key, auto&& read) {
@@ -321,6 +321,15 @@ bool ReadScenario(const Json& root, Scenario& s, const std::filesystem::path& ba
       item.Number(key, v);
       v *= 3600;
     });
+  });
+  section("review", [&](Reader& r) {
+    if (!r.Known({"request", "launch", "delay", "sheet", "sheet_seconds"})) return;
+    using Q = ReviewScenario::Request;
+    r.Choice("request", s.review.request, {{"ok", Q::Ok}, {"error", Q::Error}, {"never", Q::Never}});
+    r.Choice("launch", s.review.launchFails, {{"ok", false}, {"error", true}});
+    r.Seconds("delay", s.review.delay);
+    r.Choice("sheet", s.review.sheetByPlayer, {{"auto", false}, {"player", true}});
+    r.Seconds("sheet_seconds", s.review.sheetSeconds);
   });
   return error.empty();
 }

@@ -118,6 +118,17 @@ struct InternetScenario {
   std::vector<Timed<bool>> changes;
 };
 
+// The store's in-app review: the answer to a flow request, the outcome of a launch, and how long its
+// sheet stays (closed by the scripted player after `sheetSeconds`, or by a press on its button).
+struct ReviewScenario {
+  enum class Request { Ok, Error, Never };
+  Request request = Request::Ok;
+  bool launchFails = false;
+  double delay = 0;  // before each answer
+  bool sheetByPlayer = false;
+  double sheetSeconds = 0;
+};
+
 struct ClockScenario {
   double offsetSeconds = 0;             // added to the system's UTC time
   std::vector<Timed<double>> jumps;     // seconds added at a time
@@ -137,6 +148,7 @@ struct Scenario {
   RemoteConfigScenario remoteConfig;
   InternetScenario internet;
   ClockScenario clock;
+  ReviewScenario review;
 
   // What a run without a scenario file gets: the defaults, with the banner strips not drawn, so nothing
   // of the ads gets in the way of play.

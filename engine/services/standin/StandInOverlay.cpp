@@ -64,7 +64,8 @@ std::string TitleOf(Playback::Kind kind) {
 
 }  // namespace
 
-StandInOverlay::StandInOverlay(GameObject& parent, std::function<void()> onClose, std::function<void(bool)> onConsent) {
+StandInOverlay::StandInOverlay(GameObject& parent, std::function<void()> onClose, std::function<void(bool)> onConsent,
+                               std::function<void()> onReviewDone) {
   const Vec2 centre{0.5f, 0.5f}, top{0.5f, 1}, bottom{0.5f, 0}, topRight{1, 1};
   const Color ink = Color::Hex(0x2b2140);
 
@@ -117,7 +118,37 @@ StandInOverlay::StandInOverlay(GameObject& parent, std::function<void()> onClose
   rejectLabel_ = Ref<Text>(reject.FindChild("Label")->GetComponent<Text>());
   consent.SetActive(false);
   consent_ = consent.ref();
+
+  // The store's review sheet: a modal with five stars drawn as text and one button.
+  GameObject& review = Canvas(parent, "StandInReview", kConsentOrder);
+  Backdrop(review, Color(0, 0, 0, 0.6f));
+  Panel(review, "Frame", centre, {0, 0}, {620, 420}, Color::White(), "ui/Panel");
+  reviewTitle_ = Ref<Text>(&Label(review, "Title", centre, {0, 130}, {560, 70}, 40, ink));
+  reviewTitle_->bold = true;
+  Text& reviewBody = Label(review, "Body", centre, {0, 20}, {540, 130}, 28, Color::Hex(0x5a4d6b));
+  reviewBody.alignment = TextAnchor::UpperCenter;
+  reviewBody.wrap = true;
+  reviewBody_ = Ref<Text>(&reviewBody);
+  GameObject& done = ui::CreateButton(review, "ReviewDone", "", "ui/Button_Green", 30);
+  ui::RectOf(done).Place(centre, {0, -130}, {260, 84});
+  done.GetComponent<Button>()->onClick.AddListener([onReviewDone] { onReviewDone(); });
+  reviewDoneLabel_ = Ref<Text>(done.FindChild("Label")->GetComponent<Text>());
+  review.SetActive(false);
+  review_ = review.ref();
 }
+
+void StandInOverlay::SetReviewSheet(bool shown) {
+  GameObject* r = review_.Get();
+  if (!r || r->activeSelf() == shown) return;
+  if (shown) {
+    SetText(reviewTitle_, Translate("ReviewStandIn_Title"));
+    SetText(reviewBody_, Translate("ReviewStandIn_Body"));
+    SetText(reviewDoneLabel_, Translate("ReviewStandIn_Done"));
+  }
+  r->SetActive(shown);
+}
+
+bool StandInOverlay::reviewSheetShown() const { return review_.Get() && review_->activeSelf(); }
 
 void StandInOverlay::ShowAd(const Playback& p) {
   GameObject* ad = ad_.Get();

@@ -73,6 +73,7 @@ void StandInState::Tick() {
   if (consentFormShown && consentChooseAt >= 0 && Now() >= consentChooseAt - 1e-9) {
     ChooseConsent(scenario.consent.choice == ConsentScenario::Choice::Accept);
   }
+  if (reviewSheetShown && reviewCloseAt >= 0 && Now() >= reviewCloseAt - 1e-9) CloseReviewSheet();
   if (overlay) {
     overlay->SetBanners(scenario.banner.strip && MediationBannerVisible(),
                         scenario.adaptiveBanner.strip && AdaptiveBannerVisible());
@@ -190,6 +191,30 @@ void StandInState::ChooseConsent(bool accept) {
   consentDismissed = nullptr;
   Later(scenario.consent.delay, [done](StandInState&) {
     if (done) done(std::nullopt);
+  });
+}
+
+void StandInState::ShowReviewSheet(std::weak_ptr<ReviewClientState> client, Completion done) {
+  reviewClient = std::move(client);
+  reviewDone = std::move(done);
+  reviewSheetShown = true;
+  reviewCloseAt = scenario.review.sheetByPlayer ? -1 : Now() + scenario.review.sheetSeconds;
+  if (overlay) overlay->SetReviewSheet(true);
+  Note("review.SheetShown");
+}
+
+void StandInState::CloseReviewSheet() {
+  if (!reviewSheetShown) return;
+  reviewSheetShown = false;
+  reviewCloseAt = -1;
+  if (overlay) overlay->SetReviewSheet(false);
+  Note("review.SheetClosed");
+  Completion done = std::move(reviewDone);
+  reviewDone = nullptr;
+  std::weak_ptr<ReviewClientState> client = reviewClient;
+  Later(scenario.review.delay, [done, client](StandInState&) {
+    auto c = client.lock();
+    if (done && c && !c->dead) done(std::nullopt);
   });
 }
 

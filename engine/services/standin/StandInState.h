@@ -87,6 +87,16 @@ public:
   double consentChooseAt = -1;  // real seconds for the scripted player's choice (-1: none)
   Completion consentDismissed;
 
+  // Review. A client's state is marked dead when the game's client goes, and its answers are dropped.
+  struct ReviewClientState {
+    bool dead = false;
+  };
+  int reviewTokens = 0;                  // tokens handed out so far ("standin-review-N")
+  bool reviewSheetShown = false;
+  double reviewCloseAt = -1;             // real seconds for the scripted close (-1: the player closes it)
+  std::weak_ptr<ReviewClientState> reviewClient;
+  Completion reviewDone;
+
   std::optional<Playback> playing;
   std::unique_ptr<StandInOverlay> overlay;
   Ref<GameObject> driver;
@@ -103,6 +113,8 @@ public:
   void ClosePlayback();
   void ShowConsentForm(Completion dismissed);
   void ChooseConsent(bool accept);
+  void ShowReviewSheet(std::weak_ptr<ReviewClientState> client, Completion done);
+  void CloseReviewSheet();
   bool MediationBannerVisible() const;
   bool AdaptiveBannerVisible() const;
   // The mediation's impression report for a shown ad (the stand-in fills every ad itself).

@@ -11,6 +11,7 @@
 #include "engine/services/ConsentService.h"
 #include "engine/services/Reachability.h"
 #include "engine/services/RemoteConfigService.h"
+#include "engine/services/ReviewService.h"
 #include "engine/services/standin/StandInOverlay.h"
 #include "engine/services/standin/StandInState.h"
 
@@ -473,6 +474,61 @@ public:
   }
 };
 
+// --- the store's in-app review -----------------------------------------------------------------------------
+
+class ReviewClient final : public IReviewClient {
+public:
+  explicit ReviewClient(Ptr s) : s_(std::move(s)), client_(std::make_shared<State::ReviewClientState>()) {}
+  ~ReviewClient() override {
+    client_->dead = true;
+    // The store's sheet stays until it closes; its answer then reaches nobody.
+  }
+  void RequestReviewFlow(ReviewInfoDone done) override {
+    s_->Note("review.Request");
+    const auto& r = s_->scenario.review;
+    std::optional<ServiceError> error;
+    ReviewInfo info;
+    if (!s_->internet) error = NoConnection();
+    else if (r.request == ReviewScenario::Request::Never) return;
+    else if (r.request == ReviewScenario::Request::Error) error = ServiceError{5, "stand-in: no review flow available"};
+    else info.token = "standin-review-" + std::to_string(++s_->reviewTokens);
+    std::weak_ptr<State::ReviewClientState> client = client_;
+    s_->Later(r.delay, [done, error, info, client](State&) {
+      auto c = client.lock();
+      if (done && c && !c->dead) done(error, info);
+    });
+  }
+  void LaunchReviewFlow(const ReviewInfo& info, Completion done) override {
+    s_->Note("review.Launch");
+    const auto& r = s_->scenario.review;
+    const bool known = info.token.rfind("standin-review-", 0) == 0;
+    std::weak_ptr<State::ReviewClientState> client = client_;
+    if (!known || r.launchFails || s_->reviewSheetShown) {
+      const ServiceError error = !known ? ServiceError{6, "stand-in: unknown review token"}
+                                        : ServiceError{7, "stand-in: the review flow could not be launched"};
+      s_->Later(r.delay, [done, error, client](State&) {
+        auto c = client.lock();
+        if (done && c && !c->dead) done(error);
+      });
+      return;
+    }
+    s_->Later(r.delay, [done, client](State& s) { s.ShowReviewSheet(client, done); });
+  }
+
+private:
+  Ptr s_;
+  std::shared_ptr<State::ReviewClientState> client_;
+};
+
+class Review final : public IReviewService {
+public:
+  explicit Review(Ptr s) : s_(std::move(s)) {}
+  std::unique_ptr<IReviewClient> CreateClient() override { return std::make_unique<ReviewClient>(s_); }
+
+private:
+  Ptr s_;
+};
+
 // Everything the set owns, kept alive together.
 struct Bundle {
   Ptr state;
@@ -485,10 +541,11 @@ struct Bundle {
   RemoteConfig remoteConfig;
   Reachability reachability;
   WallClock clock;
+  Review review;
   StandIns standIns;
   explicit Bundle(Ptr s)
       : state(s), consent(s), mediation(s), adNetwork(s), adQuality(s), analytics(s), attribution(s), remoteConfig(s),
-        reachability(s), clock(s), standIns(s) {}
+        reachability(s), clock(s), review(s), standIns(s) {}
   ~Bundle() {
     if (GameObject* d = state->driver.Get()) state->rt.Destroy(*d);
   }
@@ -510,6 +567,9 @@ ServiceSet StandIns::Create(Runtime& rt, const Scenario& scenario, const StandIn
       },
       [weak](bool accept) {
         if (auto s = weak.lock()) s->ChooseConsent(accept);
+      },
+      [weak] {
+        if (auto s = weak.lock()) s->CloseReviewSheet();
       });
 
   auto bundle = std::make_shared<Bundle>(state);
@@ -523,6 +583,7 @@ ServiceSet StandIns::Create(Runtime& rt, const Scenario& scenario, const StandIn
   set.remoteConfig = &bundle->remoteConfig;
   set.reachability = &bundle->reachability;
   set.clock = &bundle->clock;
+  set.review = &bundle->review;
   set.standIns = &bundle->standIns;
   set.owner = bundle;
   return set;
@@ -547,6 +608,14 @@ bool StandIns::PressConsent(bool accept) {
   state_->ChooseConsent(accept);
   return true;
 }
+
+bool StandIns::PressReviewDone() {
+  if (!state_->reviewSheetShown) return false;
+  state_->CloseReviewSheet();
+  return true;
+}
+
+bool StandIns::ReviewSheetOnScreen() const { return state_->reviewSheetShown; }
 
 bool StandIns::AdOnScreen() const { return state_->overlay && state_->overlay->adShown(); }
 bool StandIns::ConsentFormOnScreen() const { return state_->consentFormShown; }

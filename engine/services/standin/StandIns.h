@@ -6,7 +6,8 @@
 //
 // On screen they look like the real thing: a full-screen ad with its countdown and close button (above
 // every screen, taking every press), a banner strip at the bottom, the consent form as a modal with
-// Accept and Reject. These are UI objects under one object that survives scene loads; headless runs
+// Accept and Reject, the store's review sheet as a modal with one button. These are UI objects under
+// one object that survives scene loads; headless runs
 // have them too (nothing draws them), so tests can press their buttons.
 //
 // One driver behaviour advances them each frame (its Update): scripted times are checked there and the
@@ -53,6 +54,9 @@ public:
   bool PressClose();
   // Picks Accept or Reject on the consent form; false when it is not shown.
   bool PressConsent(bool accept);
+  // Closes the store's review sheet as the player would; false when it is not shown.
+  bool PressReviewDone();
+  bool ReviewSheetOnScreen() const;
   bool AdOnScreen() const;
   bool ConsentFormOnScreen() const;
   bool BannerOnScreen() const;          // the mediation banner strip
