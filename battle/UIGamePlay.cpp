@@ -17,6 +17,7 @@
 #include "core/PoolerController.h"
 #include "data/DataSystem.h"
 #include "data/GameProfile.h"
+#include "data/PermanentStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -92,10 +93,11 @@ void UIGamePlay::Start() {
   for (size_t i = 0; i < zones.size(); ++i) Show(zones[i], static_cast<int>(i) == gm->Zone);
   listButton.clear();
   dis = 0;
-  _indexAttack = profile.GetIndexAttack();
-  _indexHp = profile.GetIndexHp();
-  _indexGold = profile.GetIndexGold();
-  _indexSp = profile.GetIndexSp();
+  const PanelCounts counts = ReadPanelCounts(profile);
+  _indexAttack = counts.attack;
+  _indexHp = counts.hp;
+  _indexGold = counts.gold;
+  _indexSp = counts.sp;
 
   engine::Random& rng = runtime().random();
   numberTargetEnemyRewward = rng.Range(HudConst::kCarrierWavesMin, HudConst::kCarrierWavesMax + 1);
@@ -145,10 +147,10 @@ void UIGamePlay::SetupPanels() {
   if (!gp || !gm || !tpl) return;
   std::array<int, 4> shown{};
   int index = 0;
-  const EnumMap<ETable, int> unlocked{_indexAttack, _indexHp, _indexGold, _indexSp};
+  const PanelCounts unlocked{_indexAttack, _indexHp, _indexGold, _indexSp};
   for (const auto& [stat, row] : gm->Data().Data().Data) {
     const int panel = static_cast<int>(row.table);
-    if (panel < 0 || panel >= 4 || unlocked[row.table] < row.openLimit) continue;
+    if (panel < 0 || panel >= 4 || !RowShown(row, unlocked)) continue;
     engine::GameObject* list = listItems[static_cast<size_t>(panel)].Get();
     if (!list) continue;
     engine::GameObject& copy = runtime().Clone(*tpl, list);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/KSHelper.h"
+#include "data/PermanentStats.h"
 
 namespace idlefort {
 
@@ -41,7 +42,7 @@ EnumMap<StatsLab, float> BattleStats::LabValues(const DataLab& table, const Enum
 
 bool BattleStats::Available(GameStats s) const {
   const DataElement* row = table_ ? table_->Data.Find(s) : nullptr;
-  return row && row->openLimit <= panels_.Of(row->table);
+  return row && RowShown(*row, panels_);
 }
 
 float BattleStats::Attack() const {
