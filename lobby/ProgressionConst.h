@@ -1,0 +1,21 @@
+#pragma once
+// Designer numbers of the factory, the lab and the towers screen.
+#include <array>
+
+namespace idlefort {
+
+struct ProgressionConst {
+  // Crystals that unlock lab slots 0, 1 and 2.
+  static constexpr std::array<int, 3> kSlotPrices{0, 150, 400};
+  // A finished research: the lobby's lab values are recomputed after this wait, and the factory's
+  // rows pick them up after the same wait again (game seconds).
+  static constexpr double kLabRefreshSeconds = 1.0;
+  // Rows added by a panel unlock appear this far apart (game seconds).
+  static constexpr double kUnlockRowSeconds = 0.1;
+  // The level and star effects on the towers screen (game seconds).
+  static constexpr double kLevelFxSeconds = 0.5, kStarFxSeconds = 3.0, kSkillFxSeconds = 1.0;
+  // Layout (canvas units).
+  static constexpr float kRowWidth = 680, kRowHeight = 118;
+};
+
+}  // namespace idlefort
