@@ -4,6 +4,7 @@
 
 #include "core/EnumNames.h"
 #include "core/KSHelper.h"
+#include "data/DataSystem.h"
 #include "data/GameProfile.h"
 #include "data/LabResearch.h"
 #include "data/PermanentStats.h"
@@ -28,20 +29,20 @@ using engine::TextAnchor;
 
 ItemLab& ItemLab::Build(engine::GameObject& parent, LabController& lab, StatsLab stat) {
   const std::string name(ToName(stat));
-  engine::GameObject& row = Element(parent, "Lab_" + name, {{0, 1}, {0, 0}, {ProgressionConst::kRowWidth, ProgressionConst::kRowHeight}});
+  engine::GameObject& row = Element(parent, "Lab_" + name, {{0, 1}, {0, 0}, {ProgressionConst::kLabRowWidth, ProgressionConst::kRowHeight}});
   engine::ui::AddImage(row, "ui/Frame_Card", engine::ImageType::Sliced).raycastTarget = false;
   auto& item = row.AddComponent<ItemLab>();
   item._labController = engine::Ref<LabController>(&lab);
   Picture(row, "Icon", "icon/Icon_POISON", {{0, 0.5f}, {52, 0}, {64, 64}}).preserveAspect = true;
   item.nameStats = engine::Ref<engine::Text>(&Label(row, "Name", "", {{0, 1}, {96, -30}, {340, 40}, {0, 0.5f}}, 26, kInk,
                                                      TextAnchor::MiddleLeft, true));
-  item.statsNow = engine::Ref<engine::Text>(&Label(row, "Now", "", {{0, 0}, {96, 34}, {120, 36}, {0, 0.5f}}, 24, kInkSoft,
+  item.statsNow = engine::Ref<engine::Text>(&Label(row, "Now", "", {{0, 0}, {96, 34}, {100, 36}, {0, 0.5f}}, 24, kInkSoft,
                                                     TextAnchor::MiddleLeft, true));
-  engine::GameObject& arrow = Element(row, "Arrow", {{0, 0}, {232, 34}, {28, 28}});
+  engine::GameObject& arrow = Element(row, "Arrow", {{0, 0}, {206, 34}, {28, 28}});
   engine::ui::AddImage(arrow, "ui/Icon_Arrow").raycastTarget = false;
-  item.statsNext = engine::Ref<engine::Text>(&Label(row, "Next", "", {{0, 0}, {252, 34}, {120, 36}, {0, 0.5f}}, 24,
+  item.statsNext = engine::Ref<engine::Text>(&Label(row, "Next", "", {{0, 0}, {224, 34}, {100, 36}, {0, 0.5f}}, 24,
                                                      engine::Color::Hex(0x2f8f3a), TextAnchor::MiddleLeft, true));
-  item.timerText = engine::Ref<engine::Text>(&Label(row, "Time", "", {{0, 0}, {372, 34}, {100, 36}, {0, 0.5f}}, 20, kInkSoft,
+  item.timerText = engine::Ref<engine::Text>(&Label(row, "Time", "", {{0, 0}, {330, 34}, {110, 36}, {0, 0.5f}}, 20, kInkSoft,
                                                      TextAnchor::MiddleLeft, false));
   engine::Ref<ItemLab> self(&item);
   engine::Button& b = Button(row, "BtnLab_" + name, item.btnSpriteUnlock, {{1, 0.5f}, {-106, 0}, {184, 84}}, [self] {

@@ -1,5 +1,6 @@
 #include "lobby/LobbyScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/AnimFly.h"
@@ -163,12 +164,14 @@ GameObject& lobbybuild::AddTab(LobbyScene::Objects& o, int index, const char* pa
   const float x = slot * (static_cast<float>(index) + 0.5f);
   engine::Ref<UILobby> lobby(o.lobby);
   const std::string name = "BtnTab" + std::to_string(index);
-  engine::Button& tab = Button(*o.tabBar, name.c_str(), "ui/Panel_Dark", {{0, 0.5f}, {x, 4}, kTabButton}, [lobby, index] {
+  // Five tabs share the bar: a button never overlaps its neighbours' slots.
+  const Vec2 size{std::min(kTabButton.x, slot - 6), kTabButton.y};
+  engine::Button& tab = Button(*o.tabBar, name.c_str(), "ui/Panel_Dark", {{0, 0.5f}, {x, 4}, size}, [lobby, index] {
     if (UILobby* l = lobby.Get()) l->BtnItem(index);
   });
   auto* image = tab.gameObject().GetComponent<engine::Image>();
   Picture(tab.gameObject(), "Icon", icon, {{0.5f, 1}, {0, -38}, {60, 60}}).preserveAspect = true;
-  engine::Text& label = KeyLabel(tab.gameObject(), "Text", labelKey, {{0.5f, 0}, {0, 22}, {kTabButton.x - 12, 36}}, 26,
+  engine::Text& label = KeyLabel(tab.gameObject(), "Text", labelKey, {{0.5f, 0}, {0, 22}, {size.x - 12, 36}}, 26,
                                  kInk, TextAnchor::MiddleCenter, true);
   o.lobby->RegisterTab(index, *panel, *image, label.gameObject());
   return *panel;

@@ -15,7 +15,7 @@ struct ProgressionConst {
   // The level and star effects on the towers screen (game seconds).
   static constexpr double kLevelFxSeconds = 0.5, kStarFxSeconds = 3.0, kSkillFxSeconds = 1.0;
   // Layout (canvas units).
-  static constexpr float kRowWidth = 680, kRowHeight = 118;
+  static constexpr float kRowWidth = 680, kLabRowWidth = 650, kRowHeight = 118;
 };
 
 }  // namespace idlefort
