@@ -244,7 +244,11 @@ void InfomationTower::LevelBlock() {
   Show(checkDklv, levelOk);
   Show(checkDkGem, gemOk);
   Show(notiUpgrade, levelOk && gemOk);
-  if (engine::Button* b = btnStar.Get()) b->interactable = starsLeft;
+  if (engine::Button* b = btnStar.Get()) {
+    b->interactable = starsLeft;
+    if (auto* image = b->gameObject().GetComponent<engine::Image>())
+      image->sprite = levelOk && gemOk ? "ui/Button_Yellow" : "ui/Button_Grey";
+  }
 
   const TowerStats now = rules.StatsAt(tower, level);
   SetText(atHoz, Pct(now.attack));

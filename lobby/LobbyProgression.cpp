@@ -78,7 +78,7 @@ void BuildFactory(GameObject& page, FactoryController& factory) {
     engine::Button& b = Button(page, "BtnPanel" + std::to_string(i), "ui/Panel_Dark",
                                {{0, 1}, {x, -kPanelTabsHeight / 2 - 4}, {width - 8, kPanelTabsHeight - 8}}, [self, i] {
                                  if (FactoryController* f = self.Get()) f->BtnGetStats(i);
-                               }, kTabKeys[i], 26);
+                               }, kTabKeys[i], 24);
     factory.btnStats[static_cast<size_t>(i)] = engine::Ref<engine::Image>(b.gameObject().GetComponent<engine::Image>());
   }
   for (ETable t : EnumValues<ETable>()) {

@@ -171,7 +171,7 @@ GameObject& lobbybuild::AddTab(LobbyScene::Objects& o, int index, const char* pa
   });
   auto* image = tab.gameObject().GetComponent<engine::Image>();
   Picture(tab.gameObject(), "Icon", icon, {{0.5f, 1}, {0, -38}, {60, 60}}).preserveAspect = true;
-  engine::Text& label = KeyLabel(tab.gameObject(), "Text", labelKey, {{0.5f, 0}, {0, 22}, {size.x - 12, 36}}, 26,
+  engine::Text& label = KeyLabel(tab.gameObject(), "Text", labelKey, {{0.5f, 0}, {0, 22}, {size.x - 12, 36}}, size.x < kTabButton.x ? 22.0f : 26.0f,
                                  kInk, TextAnchor::MiddleCenter, true);
   o.lobby->RegisterTab(index, *panel, *image, label.gameObject());
   return *panel;
