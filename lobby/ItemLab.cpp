@@ -34,7 +34,7 @@ ItemLab& ItemLab::Build(engine::GameObject& parent, LabController& lab, StatsLab
   auto& item = row.AddComponent<ItemLab>();
   item._labController = engine::Ref<LabController>(&lab);
   Picture(row, "Icon", "icon/Icon_POISON", {{0, 0.5f}, {52, 0}, {64, 64}}).preserveAspect = true;
-  item.nameStats = engine::Ref<engine::Text>(&Label(row, "Name", "", {{0, 1}, {96, -30}, {340, 40}, {0, 0.5f}}, 26, kInk,
+  item.nameStats = engine::Ref<engine::Text>(&Label(row, "Name", "", {{0, 1}, {96, -30}, {ProgressionConst::kNameWidth - 10, 40}, {0, 0.5f}}, 26, kInk,
                                                      TextAnchor::MiddleLeft, true));
   item.statsNow = engine::Ref<engine::Text>(&Label(row, "Now", "", {{0, 0}, {96, 34}, {100, 36}, {0, 0.5f}}, 24, kInkSoft,
                                                     TextAnchor::MiddleLeft, true));
@@ -85,7 +85,11 @@ void ItemLab::GetStats() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
   const LabRow r = LabResearch::Row(_data, gm->Player().PlayerLab.player[_data.type]);
-  if (engine::Text* t = nameStats.Get()) t->text = KSHelper::GetTranslation(_data.name);
+  if (engine::Text* t = nameStats.Get()) {
+    t->text = KSHelper::GetTranslation(_data.name);
+    t->wrap = false;
+    t->fontSize = ProgressionConst::NameFontSize(t->text);
+  }
   if (r.atMax) {
     if (engine::GameObject* m = max.Get()) m->SetActive(true);
     if (engine::GameObject* m = research.Get()) m->SetActive(false);

@@ -49,7 +49,7 @@ ItemStatsLobby& ItemStatsLobby::Build(engine::GameObject& parent, GameStats stat
   auto& item = row.AddComponent<ItemStatsLobby>();
   engine::Image& icon = Picture(row, "Icon", "ui/Stat_Attack", {{0, 0.5f}, {56, 0}, {72, 72}});
   icon.preserveAspect = true;
-  item.nameStats = engine::Ref<engine::Text>(&Label(row, "Name", "", {{0, 1}, {108, -30}, {330, 40}, {0, 0.5f}}, 26, kInk,
+  item.nameStats = engine::Ref<engine::Text>(&Label(row, "Name", "", {{0, 1}, {108, -30}, {ProgressionConst::kNameWidth, 40}, {0, 0.5f}}, 26, kInk,
                                                      TextAnchor::MiddleLeft, true));
   item.statsNow = engine::Ref<engine::Text>(&Label(row, "Now", "", {{0, 0}, {108, 34}, {150, 36}, {0, 0.5f}}, 26, kInkSoft,
                                                     TextAnchor::MiddleLeft, true));
@@ -124,7 +124,11 @@ void ItemStatsLobby::GetStats() {
   UILobby* l = UILobby::Instance();
   const float discount = l ? l->LabValue(StatsLab::Gold_Discount) : 0.0f;
   const PermanentRow r = PermanentStats::Row(_data, Level(), Equipment(), lab, discount);
-  if (engine::Text* t = nameStats.Get()) t->text = KSHelper::GetTranslation(_data.name);
+  if (engine::Text* t = nameStats.Get()) {
+    t->text = KSHelper::GetTranslation(_data.name);
+    t->wrap = false;
+    t->fontSize = ProgressionConst::NameFontSize(t->text);
+  }
   if (r.atMax) {
     if (engine::GameObject* m = max.Get()) m->SetActive(true);
     for (auto& h : listHide)

@@ -1,6 +1,7 @@
 #pragma once
 // Designer numbers of the factory, the lab and the towers screen.
 #include <array>
+#include <string_view>
 
 namespace idlefort {
 
@@ -16,6 +17,15 @@ struct ProgressionConst {
   static constexpr double kLevelFxSeconds = 0.5, kStarFxSeconds = 3.0, kSkillFxSeconds = 1.0;
   // Layout (canvas units).
   static constexpr float kRowWidth = 680, kLabRowWidth = 650, kRowHeight = 118;
+  static constexpr float kNameWidth = 360;
+
+  // A row's name stays on one line: names longer than kLongName characters get the smaller size.
+  static constexpr int kLongName = 20;
+  static float NameFontSize(std::string_view text) {
+    int chars = 0;
+    for (unsigned char c : text) chars += (c & 0xC0) != 0x80;  // UTF-8 lead bytes
+    return chars > kLongName ? 21.0f : 26.0f;
+  }
 };
 
 }  // namespace idlefort

@@ -254,6 +254,15 @@ TEST_F(ProgressionTest, TheThreeScreensFitTheirTextsForALongTimePlayerInBothLang
     s.status = 1;
     Player().SaveSlotLab(i, s);
   }
+  // Every row shown: the fixture's rows open at counts 0 and 1.
+  Profile().GetIndexAttack();
+  Profile().SetIndexAttack();
+  Profile().GetIndexHp();
+  Profile().SetIndexHp();
+  Profile().GetIndexGold();
+  Profile().SetIndexGold();
+  Profile().GetIndexSp();
+  Profile().SetIndexSp();
   Player().playerInfo.player[GS::Health] = 900;
   Player().SavePlayer();
   Start();
