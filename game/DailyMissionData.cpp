@@ -23,11 +23,10 @@ DailyMissionModel& DailyMissionData::model() {
 }
 
 void DailyMissionData::GetModel() {
-  const bool stored = !store_.GetString(Const::DAILY_MISSION).empty();
   model_ = KSHelper::GetT<DailyMissionModel>(store_, Const::DAILY_MISSION);
-  // A new record (none stored, or the stored one unreadable) starts today, so nothing counted before the
-  // screen is first shown is lost to a reset.
-  if (!stored || *model_ == DailyMissionModel{}) model_->InitInfo(Today());
+  // A new record (none stored, or the stored one unreadable) and one never reset (day 0) start today,
+  // so nothing counted before the screen is first shown is lost to a reset.
+  if (model_->day == 0) model_->day = Today();
 }
 
 void DailyMissionData::SaveModel() { KSHelper::SaveT(store_, Const::DAILY_MISSION, model()); }

@@ -11,7 +11,8 @@
 //
 // Days. "Today" is the UTC day of the month of `clock` (Unix seconds; the system clock until the lobby
 // hands in its wall clock). A missing or unreadable stored model gives a new one reset for today (the
-// unreadable text is logged with "Parse Player Error: " and kept aside under "DAILY_MISSION.bad").
+// unreadable text is logged with "Parse Player Error: " and kept aside under "DAILY_MISSION.bad"); a
+// stored one without a day (0) is taken as today's.
 // Nothing resets the counters but ApplyDayChange(), which the missions screen calls when it is shown:
 // until then the old day's unclaimed rewards stay claimable.
 #include <cstdint>
