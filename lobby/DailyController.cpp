@@ -46,10 +46,19 @@ void DailyController::OnCreate() {
   Setting::EV_Change_Language().AddListener(gameObject(), [self] {
     if (DailyController* d = self.Get()) d->RedrawTexts();
   });
-  // A pop-up left open across midnight offers the new day's reward.
+  // At midnight the lobby's dots are worked out again, and a pop-up left open offers the new day's
+  // reward.
+  tickDay_ = Today();
   Tick::TICK_UPDATE_TIME().AddListener(gameObject(), [self] {
     DailyController* d = self.Get();
-    if (d && d->gameObject().activeInHierarchy() && Today() != d->setupDay_) d->Setup();
+    if (!d) return;
+    const int today = Today();
+    if (today != d->tickDay_) {
+      d->tickDay_ = today;
+      UILobby* lobby = d->_uiLobby.Get();
+      if (SetupNoti* noti = lobby ? lobby->_setupNoti.Get() : nullptr) noti->Noti();
+    }
+    if (d->gameObject().activeInHierarchy() && today != d->setupDay_) d->Setup();
   });
 }
 

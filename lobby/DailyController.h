@@ -56,6 +56,7 @@ private:
   void Claim(int factor);
   void RedrawTexts();
   int setupDay_ = 0;  // the UTC day of the month the shown state was set up on
+  int tickDay_ = 0;   // the UTC day of the month of the last tick
 };
 
 }  // namespace idlefort

@@ -67,6 +67,8 @@ void DailyMission::Setup() {
   if (!gm) return;
   gm->Slot<DailyMissionData>().ApplyDayChange();
   for (int i = 0; i < kRows; ++i) DrawRow(i);
+  UILobby* lobby = uiLobby.Get();
+  if (SetupNoti* noti = lobby ? lobby->_setupNoti.Get() : nullptr) noti->NotiMission();
 }
 
 void DailyMission::DrawRow(int i) {
