@@ -40,7 +40,7 @@ using namespace lobbyui;
 
 // --- layout (canvas units) ---
 // The play panel's buttons: login and missions beside the play button, achievements on the left edge.
-constexpr Vec2 kHomeButton{136, 112};
+constexpr Vec2 kHomeButton{144, 112};
 constexpr float kHomeButtonX = 82, kHomeButtonY = 98;
 constexpr Vec2 kShortcut{92, 92};
 constexpr float kShortcutY = -210;
@@ -54,7 +54,7 @@ constexpr Vec2 kClaim{260, 96};
 constexpr Vec2 kMissionsSize{660, 960};
 constexpr Vec2 kMissionRow{600, 150};
 constexpr float kMissionTop = -104, kMissionStep = 164;
-constexpr Vec2 kRowButton{164, 80};
+constexpr Vec2 kRowButton{176, 80};
 // The achievements pop-up: a scrolling list of rows.
 constexpr Vec2 kAchievementsSize{660, 1010};
 constexpr Vec2 kAchievementRow{600, 160};
@@ -178,9 +178,9 @@ DailyMission& BuildMissions(LobbyScene::Objects& o) {
     GameObject& row = Element(*d.panel, "Mission" + std::to_string(i + 1), {{0.5f, 1}, {0, y}, kMissionRow, {0.5f, 1}});
     ui::AddImage(row, "ui/Frame_Card", engine::ImageType::Sliced);
     Picture(row, "Icon", kIcons[i], {{0, 0.5f}, {58, 0}, {80, 80}}).preserveAspect = true;
-    m.textTitle[i] = RefOf(&Label(row, "Goal", "", {{0, 1}, {112, -38}, {300, 40}, {0, 0.5f}}, 26, kInk, TextAnchor::MiddleLeft, true));
-    m.sliderItem[i] = RefOf(&Bar(row, "Bar", {{0, 0}, {112, 40}, {300, 36}, {0, 0.5f}}));
-    m.text[i] = RefOf(&Label(*m.sliderItem[i]->gameObject().parent(), "Value", "", {{0.5f, 0.5f}, {0, 1}, {290, 32}}, 22, kWhite,
+    m.textTitle[i] = RefOf(&Label(row, "Goal", "", {{0, 1}, {112, -38}, {284, 40}, {0, 0.5f}}, 26, kInk, TextAnchor::MiddleLeft, true));
+    m.sliderItem[i] = RefOf(&Bar(row, "Bar", {{0, 0}, {112, 40}, {284, 36}, {0, 0.5f}}));
+    m.text[i] = RefOf(&Label(*m.sliderItem[i]->gameObject().parent(), "Value", "", {{0.5f, 0.5f}, {0, 1}, {274, 32}}, 22, kWhite,
                              TextAnchor::MiddleCenter, true));
     const int gold = DailyLoopsConst::kMissionGold[static_cast<size_t>(i)];
     const int points = DailyLoopsConst::kMissionPoints[static_cast<size_t>(i)];
@@ -189,11 +189,15 @@ DailyMission& BuildMissions(LobbyScene::Objects& o) {
     engine::Button& b = Button(row, "BtnClaimMission" + std::to_string(i + 1), "ui/Button_Green",
                                {{1, 0.5f}, {-kRowButton.x / 2 - 16, 0}, kRowButton}, [self, i] {
                                  if (DailyMission* x = self.Get()) x->Claim(i);
-                               }, "Claim", 28);
+                               });
     b.transition = engine::Transition::SpriteSwap;
     b.disabledSprite = "ui/Button_Grey";
     m.btnClaim[i] = RefOf(&b);
-    m.textBtnClaim[i] = RefOf(b.gameObject().FindChild("Label")->GetComponent<engine::Text>());
+    // Its own label, not a translated one: the pop-up draws "Claim" or "Popup_Play_Received" by state.
+    engine::Text& label = Label(b.gameObject(), "Text", "", {{0.5f, 0.5f}, {0, 2}, kRowButton - Vec2{14, 10}}, 25, kWhite,
+                                TextAnchor::MiddleCenter, true);
+    label.wrap = false;
+    m.textBtnClaim[i] = RefOf(&label);
     m.transformItem[i] = row.ref();
   }
   return m;
@@ -205,10 +209,10 @@ AchievementsItem& BuildAchievementRow(GameObject& content) {
   AchievementsItem& a = row.AddComponent<AchievementsItem>();
   a.iconItem = RefOf(&Picture(row, "Icon", "", {{0, 0.5f}, {60, 0}, {84, 84}}));
   a.iconItem->preserveAspect = true;
-  a.textTitle = RefOf(&Label(row, "Title", "", {{0, 1}, {116, -40}, {300, 44}, {0, 0.5f}}, 24, kInk, TextAnchor::MiddleLeft, true));
-  engine::Image& bar = Bar(row, "Bar", {{0, 0}, {116, 42}, {300, 36}, {0, 0.5f}});
+  a.textTitle = RefOf(&Label(row, "Title", "", {{0, 1}, {116, -40}, {280, 44}, {0, 0.5f}}, 24, kInk, TextAnchor::MiddleLeft, true));
+  engine::Image& bar = Bar(row, "Bar", {{0, 0}, {116, 42}, {280, 36}, {0, 0.5f}});
   a.slider = RefOf(&bar);
-  a.textValue = RefOf(&Label(*bar.gameObject().parent(), "Value", "", {{0.5f, 0.5f}, {0, 1}, {290, 32}}, 22, kWhite,
+  a.textValue = RefOf(&Label(*bar.gameObject().parent(), "Value", "", {{0.5f, 0.5f}, {0, 1}, {270, 32}}, 22, kWhite,
                              TextAnchor::MiddleCenter, true));
   GameObject& rewards = Element(row, "Rewards", {{0, 0.5f}, {116, 0}, {300, 36}, {0, 0.5f}});
   a.textGold = RefOf(&Amount(rewards, "Gold", "icon/Icon_COIN", {{0, 0.5f}, {0, 0}, {140, 36}, {0, 0.5f}}, 32, 24));
@@ -217,7 +221,7 @@ AchievementsItem& BuildAchievementRow(GameObject& content) {
   engine::Button& b = Button(row, "BtnClaimAchievement", "ui/Button_Green", {{1, 0.5f}, {-kRowButton.x / 2 - 16, 0}, kRowButton},
                              [self] {
                                if (AchievementsItem* x = self.Get()) x->Claim();
-                             }, "Claim", 28);
+                             }, "Claim", 25);
   a.btnClaim = RefOf(&b);
   a.btnImage = RefOf(b.gameObject().GetComponent<engine::Image>());
   a.hideObject = {rewards.ref(), b.gameObject().ref()};
@@ -267,7 +271,8 @@ GameObject& HomeButton(GameObject& panel, const char* name, const Place& at, con
   });
   if (withLabel) {
     Picture(b.gameObject(), "Icon", icon, {{0.5f, 1}, {0, -38}, {62, 62}}).preserveAspect = true;
-    KeyLabel(b.gameObject(), "Text", key, {{0.5f, 0}, {0, 20}, {at.size.x - 10, 30}}, 22, kWhite, TextAnchor::MiddleCenter, true);
+    KeyLabel(b.gameObject(), "Text", key, {{0.5f, 0}, {0, 20}, {at.size.x - 6, 32}}, 20, kWhite, TextAnchor::MiddleCenter, true)
+        .wrap = false;
   } else {
     Picture(b.gameObject(), "Icon", icon, {{0.5f, 0.5f}, {0, 2}, {72, 72}}).preserveAspect = true;
   }

@@ -14,6 +14,7 @@
 #include "lobby/DailyItem.h"
 #include "lobby/DailyMission.h"
 #include "lobby/PopupReward.h"
+#include "lobby/Setting.h"
 
 namespace idlefort::test {
 namespace {
@@ -188,6 +189,10 @@ TEST_F(DailyLoopsTest, AMissionClaimPaysGoldAndPassPointsOnce) {
     EXPECT_TRUE(KSHelper::GetT<DailyMissionModel>(*store, Const::DAILY_MISSION).isClaimReward[static_cast<size_t>(c.row)]);
   }
   EXPECT_FALSE(o.noti->dailyMission->activeSelf());
+  // The state's label follows the language.
+  Setting::ApplyLanguage(1);
+  EXPECT_EQ(d.textBtnClaim[0]->text, "Đã nhận");
+  Setting::ApplyLanguage(0);
   // An unreached row pays nothing whatever presses it.
   d.ShowUi();
   Pass(kDay);  // open across midnight: the new day's missions, all counting
