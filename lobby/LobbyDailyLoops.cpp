@@ -43,7 +43,7 @@ using namespace lobbyui;
 constexpr Vec2 kHomeButton{144, 112};
 constexpr float kHomeButtonX = 82, kHomeButtonY = 98;
 constexpr Vec2 kShortcut{92, 92};
-constexpr float kShortcutY = -210;
+constexpr float kShortcutY = -482;  // below the stored-gold button and the carousel's left arrow
 // The login pop-up: 15 tiles in 5 columns, the reward of the day below them.
 constexpr Vec2 kDailySize{660, 1010};
 constexpr Vec2 kTile{112, 138};
