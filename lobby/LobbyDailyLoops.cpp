@@ -179,6 +179,7 @@ DailyMission& BuildMissions(LobbyScene::Objects& o) {
     ui::AddImage(row, "ui/Frame_Card", engine::ImageType::Sliced);
     Picture(row, "Icon", kIcons[i], {{0, 0.5f}, {58, 0}, {80, 80}}).preserveAspect = true;
     m.textTitle[i] = RefOf(&Label(row, "Goal", "", {{0, 1}, {112, -38}, {284, 40}, {0, 0.5f}}, 26, kInk, TextAnchor::MiddleLeft, true));
+    m.textTitle[i]->wrap = false;
     m.sliderItem[i] = RefOf(&Bar(row, "Bar", {{0, 0}, {112, 40}, {284, 36}, {0, 0.5f}}));
     m.text[i] = RefOf(&Label(*m.sliderItem[i]->gameObject().parent(), "Value", "", {{0.5f, 0.5f}, {0, 1}, {274, 32}}, 22, kWhite,
                              TextAnchor::MiddleCenter, true));
@@ -210,6 +211,7 @@ AchievementsItem& BuildAchievementRow(GameObject& content) {
   a.iconItem = RefOf(&Picture(row, "Icon", "", {{0, 0.5f}, {60, 0}, {84, 84}}));
   a.iconItem->preserveAspect = true;
   a.textTitle = RefOf(&Label(row, "Title", "", {{0, 1}, {116, -40}, {280, 44}, {0, 0.5f}}, 24, kInk, TextAnchor::MiddleLeft, true));
+  a.textTitle->wrap = false;
   engine::Image& bar = Bar(row, "Bar", {{0, 0}, {116, 42}, {280, 36}, {0, 0.5f}});
   a.slider = RefOf(&bar);
   a.textValue = RefOf(&Label(*bar.gameObject().parent(), "Value", "", {{0.5f, 0.5f}, {0, 1}, {270, 32}}, 22, kWhite,
