@@ -1,7 +1,6 @@
 #pragma once
 // Designer numbers of the daily login, the daily missions and the achievements, in one block.
 #include <array>
-#include <string_view>
 
 namespace idlefort {
 
@@ -19,9 +18,6 @@ struct DailyLoopsConst {
                                                            "Mission_Lab", "Mission_Chest"};
   // Coins flown from a claimed mission's row.
   static constexpr int kMissionCoinIcons = 15;
-
-  // The achievement counter that is recomputed from the zones and never reset by a claim.
-  static constexpr std::string_view kZonesCounter = "UK";
 };
 
 }  // namespace idlefort

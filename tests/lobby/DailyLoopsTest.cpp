@@ -130,6 +130,12 @@ TEST_F(DailyLoopsTest, ALoginClaimPaysOnceADayAndMovesTheCycleOn) {
 
 TEST_F(DailyLoopsTest, MissionRowsShowTheirProgressAndState) {
   Start();
+  // Each pop-up opens by name over the lobby.
+  std::string why;
+  for (const char* name : {"daily", "achievements", "missions"}) EXPECT_TRUE(ScreenDirectory::Open(*rt, name, why)) << name << ": " << why;
+  EXPECT_TRUE(Daily().gameObject().activeSelf());
+  EXPECT_TRUE(Achievements().gameObject().activeSelf());
+  EXPECT_TRUE(Missions().gameObject().activeSelf());
   DailyMissionModel& m = Model();
   m.killBoss = 0;
   m.killMoster = 250;
