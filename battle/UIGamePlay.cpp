@@ -29,6 +29,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/DailyMissionData.h"
 #include "game/GameManager.h"
 #include "game/SceneLoadingManager.h"
 #include "services/FireBaseRemoteConfig.h"
@@ -804,7 +805,10 @@ void UIGamePlay::RevivalBooster() {
 
 // --- leaving -----------------------------------------------------------------------------------------------
 
-void UIGamePlay::SaveProgress() { OnSaveProgress().Invoke(); }
+void UIGamePlay::SaveProgress() {
+  if (GameManager* gm = GameManager::Instance()) gm->Slot<DailyMissionData>().SaveModel();
+  OnSaveProgress().Invoke();
+}
 
 void UIGamePlay::OnApplicationPause(bool paused) {
   if (paused) SaveProgress();

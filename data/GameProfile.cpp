@@ -130,7 +130,8 @@ int64_t GameProfile::GetTimeRewardOffline() const { return GetTime("timeRewardOf
 void GameProfile::SetTimeRewardOffline(int64_t t) { SetTime("timeRewardOffline", t); }
 
 // Daily login.
-int GameProfile::GetCountDaily() const { return GetInt("countDaily"); }
+// Screens index the 15 login rows with it: a damaged value is kept within the cycle.
+int GameProfile::GetCountDaily() const { return std::clamp(GetInt("countDaily"), 0, 14); }
 void GameProfile::SetCountDaily() {
   const int count = GetCountDaily();
   SetInt("countDaily", count == 14 ? 0 : count + 1);

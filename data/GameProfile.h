@@ -82,7 +82,8 @@ public:
   int64_t GetTimeRewardOffline() const;
   void SetTimeRewardOffline(int64_t t);
 
-  // Daily login: the day of the cycle (0-14) and the day of the month of the last claim.
+  // Daily login: the day of the cycle (0-14; a stored value outside it reads as the nearer end) and the
+  // day of the month of the last claim.
   int GetCountDaily() const;
   void SetCountDaily();  // advances the day; 14 wraps to 0
   int GetDayDaily() const;

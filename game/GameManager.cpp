@@ -10,6 +10,7 @@
 #include "data/MonthlyTicketPacks.h"
 #include "data/PlayerController.h"
 #include "data/PlayerGachaController.h"
+#include "game/DailyMissionData.h"
 #include "game/MessagePopup.h"
 #include "services/AdsManager.h"
 #include "services/FireBaseRemoteConfig.h"
@@ -84,8 +85,9 @@ void GameManager::OnCreate() {
   isShowInter = false;
   _campingTime = 0;
   GetInitMothlyPack();
-  // The data, in the order the screens rely on (the mission model and the bingo join here as they are
-  // built): the event data, then the pools.
+  // The data, in the order the screens rely on (the bingo joins here as it is built): the daily
+  // missions start counting, the event data, then the pools.
+  Slot<DailyMissionData>().Listen(gameObject());
   Event().GetDataEvent(KSHelper::UnixNow());
   Pooler().Init();
   gameObject().SetSurvivesSceneLoad(true);

@@ -2,9 +2,12 @@
 
 #include <chrono>
 
+#include "core/Const.h"
+#include "data/DailyMissionModel.h"
 #include "data/DataSystem.h"
 #include "data/GameProfile.h"
 #include "engine/core/GameObject.h"
+#include "game/DailyMissionData.h"
 #include "game/GameManager.h"
 #include "lobby/WallClock.h"
 
@@ -42,6 +45,17 @@ bool SetupNoti::AchievementReady(const GameProfile& profile, const DataQuest& qu
   return false;
 }
 
+bool SetupNoti::MissionReady(const DailyMissionModel& model) {
+  for (int i = 0; i < DailyMissionModel::kMissions; ++i) {
+    if (!model.isClaimReward[static_cast<size_t>(i)] && model.Counter(i) >= Const::LIST_DAILYMISSION[static_cast<size_t>(i)]) return true;
+  }
+  return false;
+}
+
+void SetupNoti::NotiMission() {
+  if (GameManager* gm = GameManager::Instance()) Show(dailyMission, MissionReady(gm->Slot<DailyMissionData>().model()));
+}
+
 void SetupNoti::SetupRewardOffline() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
@@ -63,6 +77,7 @@ void SetupNoti::Noti() {
   SetupRewardOffline();
   Show(daily, DailyReady(profile, WallClock::Now()));
   Show(achievement, AchievementReady(profile, gm->Data().DataQuest()));
+  NotiMission();
 }
 
 }  // namespace idlefort

@@ -6,8 +6,9 @@
 //   bgTimerReward  with it the full-store look of the store's button
 //   daily          today's login reward is not claimed ("dayDaily" is not today's day of the month, UTC)
 //   achievement    some achievement's current tier has reached its count
-// Dots without an object (their button is not built yet) are skipped. The daily missions' dot needs
-// the daily-mission model, which the lobby does not have yet: it stays hidden.
+//   dailyMission   some daily mission is reached and not claimed (the model as it is: an old day's
+//                  unclaimed rewards count until the missions pop-up is shown on the new day)
+// Dots without an object (their button is not built yet) are skipped.
 #include <cstdint>
 
 #include "engine/core/Component.h"
@@ -20,6 +21,7 @@ class GameObject;
 namespace idlefort {
 
 class GameProfile;
+struct DailyMissionModel;
 struct DataQuest;
 
 class SetupNoti : public engine::Cloneable<SetupNoti> {
@@ -31,6 +33,8 @@ public:
 
   static bool DailyReady(const GameProfile& profile, int64_t now);
   static bool AchievementReady(const GameProfile& profile, const DataQuest& quests);
+  static bool MissionReady(const DailyMissionModel& model);
+  void NotiMission();
 
   void Start() override { Noti(); }
   void OnCloned(const engine::CloneMap& map) override;

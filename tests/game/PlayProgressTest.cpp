@@ -20,6 +20,7 @@ protected:
 TEST_F(PlayProgressTest, ListenersHearReportsUntilTheirOwnerGoes) {
   GameManager::Create(rt);
   rt.Step(1.0 / 60);
+  const size_t stores = PlayProgress::Current().ListenerCount();  // the manager's own stores listen for the run
   engine::GameObject& screen = rt.CreateObject("Screen");
   std::vector<ProgressReport> heard;
   PlayProgress::Current().Listen(screen, [&](const ProgressReport& r) { heard.push_back(r); });
@@ -36,7 +37,7 @@ TEST_F(PlayProgressTest, ListenersHearReportsUntilTheirOwnerGoes) {
   rt.Step(1.0 / 60);
   PlayProgress::Tell(Progress::Kill);
   EXPECT_EQ(heard.size(), 2u);
-  EXPECT_EQ(PlayProgress::Current().ListenerCount(), 0u);
+  EXPECT_EQ(PlayProgress::Current().ListenerCount(), stores);
 }
 
 }  // namespace

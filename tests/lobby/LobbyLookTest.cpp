@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/Const.h"
+#include "core/KSHelper.h"
 #include "core/UIBase.h"
 #include "data/MonthlyTicketPacks.h"
 #include "lobby/LobbyConst.h"
@@ -19,6 +20,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
+#include "game/DailyMissionData.h"
+#include "lobby/AchievementsController.h"
+#include "lobby/DailyController.h"
+#include "lobby/DailyMission.h"
 #include "lobby/LocalizedText.h"
 #include "lobby/PopupReward.h"
 #include "lobby/RewardOffline.h"
@@ -42,6 +47,14 @@ void ArrangeVeteran(LobbyWorld& w) {
   w.Profile().SetIntToName("ValueXGold", 500);
   w.Profile().SetTimeRewardOffline(w.now - 60);
   w.gm->TicketPacks().ticketDay = 30;
+  // Long counters on the missions and the achievements.
+  w.Profile().SetNumberOfQuestsTest("DM", 123456);
+  w.Profile().SetNumberOfQuestsTest("PW", 98765);
+  DailyMissionModel& m = w.gm->Slot<DailyMissionData>().model();
+  m.day = KSHelper::UtcDayOfMonth(w.now);
+  m.killMoster = 12345;
+  m.passWave = 678;
+  m.isClaimReward[1] = true;
 }
 
 // Every shown text of every canvas that does not fit its box: "name: 'text' needs W x H in W x H".
@@ -101,6 +114,18 @@ protected:
            o.offlineDialog->HideUi();
            o.lobby->GetText("Candy_Locked", 10);
          }},
+        {"daily", [this](LobbyScene::Objects&) { rt->FindFirst<DailyController>(true)->ShowUi(); }},
+        {"missions",
+         [this](LobbyScene::Objects&) {
+           rt->FindFirst<DailyController>(true)->HideUi();
+           rt->FindFirst<DailyMission>(true)->ShowUi();
+         }},
+        {"achievements",
+         [this](LobbyScene::Objects&) {
+           rt->FindFirst<DailyMission>(true)->HideUi();
+           rt->FindFirst<AchievementsController>(true)->ShowUi();
+         }},
+        {"home-again", [this](LobbyScene::Objects&) { rt->FindFirst<AchievementsController>(true)->HideUi(); }},
     };
   }
 };
