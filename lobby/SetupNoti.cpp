@@ -2,8 +2,10 @@
 
 #include <chrono>
 
+#include "data/BattlePass.h"
 #include "data/DataSystem.h"
 #include "data/GameProfile.h"
+#include "data/ShopTables.h"
 #include "engine/core/GameObject.h"
 #include "game/GameManager.h"
 #include "lobby/WallClock.h"
@@ -23,6 +25,8 @@ void SetupNoti::OnCloned(const engine::CloneMap& map) {
   achievement = map.Map(achievement);
   xGold = map.Map(xGold);
   dailyMission = map.Map(dailyMission);
+  battlePass = map.Map(battlePass);
+  freeBundle = map.Map(freeBundle);
 }
 
 bool SetupNoti::DailyReady(const GameProfile& profile, int64_t now) {
@@ -63,6 +67,8 @@ void SetupNoti::Noti() {
   SetupRewardOffline();
   Show(daily, DailyReady(profile, WallClock::Now()));
   Show(achievement, AchievementReady(profile, gm->Data().DataQuest()));
+  Show(battlePass, BattlePass(gm->Store(), profile, gm->Data().DataBattlePass()).Noti());
+  Show(freeBundle, ShopTimers::FreeBundleReady(profile.GetTimeFreeCrystal(), WallClock::Now()));
 }
 
 }  // namespace idlefort

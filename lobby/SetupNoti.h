@@ -6,6 +6,8 @@
 //   bgTimerReward  with it the full-store look of the store's button
 //   daily          today's login reward is not claimed ("dayDaily" is not today's day of the month, UTC)
 //   achievement    some achievement's current tier has reached its count
+//   battlePass     a shown, reached pass row has a reward to take (BattlePass::Noti)
+//   freeBundle     the shop's free crystal bundle can be taken ("TimeFreeCrystal" has passed)
 // Dots without an object (their button is not built yet) are skipped. The daily missions' dot needs
 // the daily-mission model, which the lobby does not have yet: it stays hidden.
 #include <cstdint>
@@ -25,6 +27,7 @@ struct DataQuest;
 class SetupNoti : public engine::Cloneable<SetupNoti> {
 public:
   engine::Ref<engine::GameObject> offlineReward, bgTimerReward, daily, achievement, xGold, dailyMission;
+  engine::Ref<engine::GameObject> battlePass, freeBundle;
 
   void Noti();
   void SetupRewardOffline();
