@@ -10,7 +10,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "lobby/SetupNoti.h"
 #include "lobby/ShopPurchase.h"
+#include "lobby/UILobby.h"
 #include "lobby/WallClock.h"
 
 namespace idlefort {
@@ -78,6 +80,8 @@ void ItemShop::Refresh(int64_t now) {
   if (isSetTimeDone) return;
   isSetTimeDone = isClaimFree = true;
   ShowReady(true);
+  if (UILobby* lobby = UILobby::Instance())
+    if (SetupNoti* noti = lobby->_setupNoti.Get()) noti->Noti();
   if (label) label->text = KSHelper::GetTranslation("Claim");
 }
 

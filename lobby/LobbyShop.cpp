@@ -43,7 +43,7 @@ using namespace lobbyui;
 // --- layout (canvas units) ---
 constexpr float kContentWidth = 680;
 constexpr Vec2 kEntry{140, 150};  // the pass and ticket-pack entries beside the play button
-constexpr float kEntryY = 112;
+constexpr float kEntryY = 128;  // the entry's centre above the tab bar
 constexpr Vec2 kCard{334, 318};
 constexpr float kCardGap = 12;
 constexpr Vec2 kFixedPack{161, 210};
@@ -206,7 +206,7 @@ BattlePassController& BuildPass(GameObject& layer, LobbyScene::Objects& o, Battl
 
 // The pass entry beside the play button, with its level bar, countdown and dot.
 void BuildPassEntry(GameObject& play, LobbyScene::Objects& o, GameObject& layer) {
-  GameObject& holder = Element(play, "BattlePass", {{1, 0}, {-80, kEntryY + 75}, kEntry});
+  GameObject& holder = Element(play, "BattlePass", {{1, 0}, {-80, kEntryY}, kEntry});
   BattlePassUI& display = holder.AddComponent<BattlePassUI>();
   BattlePassController& screen = BuildPass(layer, o, display);
   engine::Ref<BattlePassController> target(&screen);
@@ -360,6 +360,9 @@ void BuildCard(GameObject& content, const ShopCardDef& def, Vec2 at, ShopControl
 
 void BuildShopTab(LobbyScene::Objects& o, ShopDaily& daily, PremiumPass& tickets) {
   GameObject& panel = lobbybuild::AddTab(o, LobbyConst::kShopTab, "PanelShop", "ui/Icon_Shop", "UILobby_tab_shop");
+  // The free bundle's dot on the tab button (the card shows its own).
+  if (GameObject* icon = o.tabBar->FindChild("BtnTab" + std::to_string(LobbyConst::kShopTab) + "/Icon"))
+    o.noti->freeBundle = Dot(*icon, {16, 12}).ref();
   ShopController& shop = panel.AddComponent<ShopController>();
   GameObject& view = Element(panel, "Scroll", {{0.5f, 0.5f}, {0, 0}, {kContentWidth, 100}});
   ui::RectOf(view).Stretch(0, 6, 0, 6);
@@ -369,6 +372,7 @@ void BuildShopTab(LobbyScene::Objects& o, ShopDaily& daily, PremiumPass& tickets
   scroll.content = RefOf(&ui::RectOf(content));
   scroll.movementType = engine::MovementType::Clamped;
   shop.scroll = RefOf(&scroll);
+  shop.view = view.ref();
   shop.target = RefOf(&ui::RectOf(content));
 
   // The daily shop and the ticket packs.
@@ -410,7 +414,6 @@ void BuildShopTab(LobbyScene::Objects& o, ShopDaily& daily, PremiumPass& tickets
     const float x = (i % 2 == 0 ? -1.0f : 1.0f) * (kCard.x + kCardGap) / 2;
     BuildCard(content, kShopCards[i], {x, y}, shop, o);
     if (kShopCards[i].id == kSpeedTimeCard) shop.speedCard = content.children().back()->ref();
-    if (kShopCards[i].price <= 0) o.noti->freeBundle = shop.items.back().Get()->listNoti.front();
     if (i % 2 == 1 || i + 1 == kShopCards.size()) y -= kCard.y + kCardGap;
   }
 

@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
 #include "lobby/ItemShop.h"
+#include "lobby/LobbyConst.h"
+#include "lobby/SetupNoti.h"
 #include "lobby/ShopPurchase.h"
 #include "lobby/UILobby.h"
 #include "lobby/WallClock.h"
@@ -23,6 +25,7 @@ namespace idlefort {
 void ShopController::OnCloned(const engine::CloneMap& map) {
   for (auto& i : items) i = map.Map(i);
   scroll = map.Map(scroll);
+  view = map.Map(view);
   target = map.Map(target);
   packDemo = map.Map(packDemo);
   speedCard = map.Map(speedCard);
@@ -45,12 +48,26 @@ void ShopController::Start() {
   if (engine::Text* t = timePackDemo.Get()) t->gameObject().SetActive(isRunDemo && _timeDemo > now);
   engine::Ref<ShopController> self(this);
   Tick::TICK_UPDATE_TIME().AddListener(gameObject(), [self] {
-    if (ShopController* s = self.Get()) s->TickDemo(WallClock::Now());
+    ShopController* s = self.Get();
+    if (!s) return;
+    const int64_t t = WallClock::Now();
+    s->TickDemo(t);
+    // The free bundle's dot on the tab, while the cards are hidden behind another tab.
+    GameManager* g = GameManager::Instance();
+    UILobby* lobby = UILobby::Instance();
+    SetupNoti* noti = lobby ? lobby->_setupNoti.Get() : nullptr;
+    if (g && noti)
+      if (engine::GameObject* dot = noti->freeBundle.Get()) dot->SetActive(ShopTimers::FreeBundleReady(g->Profile().GetTimeFreeCrystal(), t));
   });
   if (UILobby* lobby = UILobby::Instance()) {
     lobby->onTargetSpeedTime.AddListener([self] {
       if (ShopController* s = self.Get()) s->TargetSpeedTime();
     });
+    lobby->onTabChanged.AddListener([self](int tab) {
+      if (ShopController* s = self.Get())
+        if (engine::GameObject* v = s->view.Get()) v->SetActive(tab == LobbyConst::kShopTab);
+    });
+    if (engine::GameObject* v = view.Get()) v->SetActive(lobby->_index == LobbyConst::kShopTab);
   }
   TickDemo(now);
 }

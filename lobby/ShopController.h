@@ -24,6 +24,9 @@ class ShopController : public engine::Cloneable<ShopController> {
 public:
   std::vector<engine::Ref<ItemShop>> items;
   engine::Ref<engine::ScrollRect> scroll;
+  // The shop's contents, shown only while its tab is selected: the play panel in front of the other
+  // panels is see-through.
+  engine::Ref<engine::GameObject> view;
   engine::Ref<engine::RectTransform> target;  // the scrolled content
   engine::Ref<engine::GameObject> packDemo;   // the trial offer
   engine::Ref<engine::GameObject> speedCard;  // where TargetSpeedTime scrolls

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTree.h"
 #include "lobby/LocalizedText.h"
+#include "lobby/BattlePassController.h"
 #include "lobby/PopupReward.h"
 #include "lobby/RewardOffline.h"
 #include "lobby/RewardTicket.h"
@@ -42,6 +43,14 @@ void ArrangeVeteran(LobbyWorld& w) {
   w.Profile().SetIntToName("ValueXGold", 500);
   w.Profile().SetTimeRewardOffline(w.now - 60);
   w.gm->TicketPacks().ticketDay = 30;
+  // A running regular pack, a pass held well into the season's levels.
+  w.Profile().SetTimeTicketPackage(w.now + 12 * 86400 + 3600);
+  w.gm->TicketPacks().isTicket = true;
+  w.Profile().SetTimeToName(Const::TIME_BATTLEPASS, w.now + 5 * 86400);
+  w.Profile().SetStringToName(Const::NAME_SEASION, "SummitofVictorySeason");  // the longest name in Vietnamese
+  w.Profile().SetIntToName(Const::KEY_BATTLEPASS, 260);
+  w.Profile().SetIntToName("BattlePassGoldPass", 1);
+  w.Profile().SetIntToName("BattlePassFree3", 1);
 }
 
 // Every shown text of every canvas that does not fit its box: "name: 'text' needs W x H in W x H".
@@ -101,7 +110,21 @@ protected:
            o.offlineDialog->HideUi();
            o.lobby->GetText("Candy_Locked", 10);
          }},
+        {"shop", [this](LobbyScene::Objects&) { Open("shop"); }},
+        {"dailyshop", [this](LobbyScene::Objects&) { Open("dailyshop"); }},
+        {"tickets-pack", [this](LobbyScene::Objects&) { Open("tickets-pack"); }},
+        {"pass", [this](LobbyScene::Objects&) { Open("pass"); }},
+        {"pass-offer", [this](LobbyScene::Objects&) {
+           if (auto* pass = rt->FindFirst<BattlePassController>(true)) pass->ShowPack();
+         }},
     };
+  }
+  // Opens a screen by name over the lobby, after closing the dialogs open before.
+  void Open(const char* name) {
+    for (auto& d : std::vector<engine::Ref<UIBase>>(o.back->listUIActive))
+      if (UIBase* x = d.Get()) x->HideUi();
+    std::string why;
+    EXPECT_TRUE(ScreenDirectory::Open(*rt, name, why)) << name << ": " << why;
   }
 };
 
