@@ -75,8 +75,9 @@ void BattlePassController::ScrollToLevel() {
   engine::ScrollRect* sc = scroll.Get();
   if (!gm || !sc) return;
   const BattlePass pass(gm->Store(), gm->Profile(), gm->Data().DataBattlePass());
-  const int count = std::max(pass.RowsShown(), 1);
-  sc->SetVerticalNormalizedPosition(std::clamp(static_cast<float>(pass.Level().level) / static_cast<float>(count), 0.0f, 1.0f));
+  // The row of the player's level a little above the bottom edge, with the row below it in view.
+  const int span = std::max(pass.RowsShown() - kRowsInView, 1);
+  sc->SetVerticalNormalizedPosition(std::clamp(static_cast<float>(pass.Level().level - 1) / static_cast<float>(span), 0.0f, 1.0f));
 }
 
 void BattlePassController::ShowUi() {

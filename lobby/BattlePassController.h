@@ -45,6 +45,8 @@ public:
   void ShowPack();
   // The level display and the dot, after a claim.
   void RefreshLevel();
+  // Rows the ladder shows at once.
+  static constexpr int kRowsInView = 5;
   // Scrolls so the player's level shows.
   void ScrollToLevel();
 

@@ -49,7 +49,7 @@ constexpr float kCardGap = 12;
 constexpr Vec2 kFixedPack{161, 210};
 constexpr Vec2 kPassSize{680, 1080};
 constexpr Vec2 kPassRow{600, 124};
-constexpr Vec2 kClaim{128, 56};
+constexpr Vec2 kClaim{144, 56};
 constexpr Vec2 kDailySize{660, 920};
 constexpr Vec2 kSlot{196, 246};
 constexpr Vec2 kTicketSize{640, 820};
@@ -103,7 +103,7 @@ void BuildPassRow(GameObject& content, BattlePassController& controller) {
     value = RefOf(&Label(row, std::string(prefix) + "Value", "x0", {{0.5f, 0.5f}, {x - dir * 70, -40}, {110, 34}}, 26, kInk,
                          TextAnchor::MiddleCenter, true));
     engine::Button& b = Button(row, std::string("BtnClaim") + prefix, "ui/Button_Green",
-                               {{0.5f, 0.5f}, {x + dir * 36, 0}, kClaim}, [] {}, "Claim", 24);
+                               {{0.5f, 0.5f}, {x + dir * 38, 0}, kClaim}, [] {}, "Claim", 22);
     button = RefOf(&b);
     if (GameObject* l = b.gameObject().FindChild("Label")) label = RefOf(l->GetComponent<engine::Text>());
     GameObject& lockIcon = Icon(row, std::string("Lock") + prefix, "ui/Icon_Lock", {{0.5f, 0.5f}, {x + dir * 36, 0}, {52, 52}}).gameObject();
@@ -344,7 +344,7 @@ void BuildCard(GameObject& content, const ShopCardDef& def, Vec2 at, ShopControl
     KeyLabel(card, "Detail", "Shop_NoAdsDetail", {{0.5f, 1}, {0, -222}, {kCard.x - 30, 40}}, 20, kInkSoft);
   }
   engine::Ref<ItemShop> self(&item);
-  engine::Button& b = Button(card, "BtnBuy", def.price > 0 ? "ui/Button_Green" : "ui/Button_Yellow",
+  engine::Button& b = Button(card, "BtnBuy" + std::string(def.id), def.price > 0 ? "ui/Button_Green" : "ui/Button_Yellow",
                              {{0.5f, 0}, {0, 50}, {kCard.x - 80, 70}}, [self] {
                                if (ItemShop* x = self.Get()) x->BtnBuy();
                              });
