@@ -103,14 +103,14 @@ void BuildPassRow(GameObject& content, BattlePassController& controller) {
     value = RefOf(&Label(row, std::string(prefix) + "Value", "x0", {{0.5f, 0.5f}, {x - dir * 70, -40}, {110, 34}}, 26, kInk,
                          TextAnchor::MiddleCenter, true));
     engine::Button& b = Button(row, std::string("BtnClaim") + prefix, "ui/Button_Green",
-                               {{0.5f, 0.5f}, {x + dir * 38, 0}, kClaim}, [] {}, "Claim", 22);
+                               {{0.5f, 0.5f}, {x + dir * 36, 0}, kClaim}, [] {}, "Claim", 22);
     button = RefOf(&b);
     if (GameObject* l = b.gameObject().FindChild("Label")) label = RefOf(l->GetComponent<engine::Text>());
     GameObject& lockIcon = Icon(row, std::string("Lock") + prefix, "ui/Icon_Lock", {{0.5f, 0.5f}, {x + dir * 36, 0}, {52, 52}}).gameObject();
     lock = lockIcon.ref();
   };
-  side(-190, "Free", item.iconFree, item.valueFree, item.btnClaimFree, item.textButtonFree, item.lockFree, item.iconLeft);
-  side(190, "Gold", item.iconGold, item.valueGold, item.btnClaimGold, item.textButtonGold, item.lockGold, item.iconRight);
+  side(-180, "Free", item.iconFree, item.valueFree, item.btnClaimFree, item.textButtonFree, item.lockFree, item.iconLeft);
+  side(180, "Gold", item.iconGold, item.valueGold, item.btnClaimGold, item.textButtonGold, item.lockGold, item.iconRight);
   item.imageCenter = RefOf(&Picture(row, "Center", "ui/Milestone_On", {{0.5f, 0.5f}, {0, 0}, {84, 84}}));
   item.imageCenter.Get()->raycastTarget = false;
   item.levelItem = RefOf(&Label(row, "Level", "1", {{0.5f, 0.5f}, {0, 0}, {76, 50}}, 32, kInk, TextAnchor::MiddleCenter, true));
