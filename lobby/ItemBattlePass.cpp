@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameManager.h"
+#include "game/SoundManager.h"
 #include "lobby/BattlePassController.h"
 #include "lobby/UILobby.h"
 #include "lobby/WallClock.h"
@@ -101,6 +102,7 @@ void ItemBattlePass::Claim(bool gold) {
   Label(gold ? btnClaimGold : btnClaimFree, gold ? textButtonGold : textButtonFree, true);
   const TypeItem type = gold ? paid->typeGold : paid->typeFree;
   const int value = gold ? paid->valueGold : paid->valueFree;
+  gm->Sound().PlayFXSound(ESound::GETCOIN);
   if (UILobby* lobby = UILobby::Instance()) {
     engine::GameObject* from = (gold ? iconRight : iconLeft).Get();
     if (type == TypeItem::CHEST) lobby->SetAnimationText("Shop_TextChest", value);
