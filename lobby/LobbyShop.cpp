@@ -177,15 +177,16 @@ BattlePassController& BuildPass(GameObject& layer, LobbyScene::Objects& o, Battl
   // The pass offer pop-up.
   GameObject& pack = Element(panel, "PackPass", {{0.5f, 0.5f}, {0, 0}, kPassSize});
   ui::AddImage(pack, "ui/Pixel").color = engine::Color(0.05f, 0.03f, 0.12f, 0.6f);
-  GameObject& box = Element(pack, "Box", {{0.5f, 0.5f}, {0, 0}, {600, 560}});
+  GameObject& box = Element(pack, "Box", {{0.5f, 0.5f}, {0, 0}, {600, 550}});
   ui::AddImage(box, "ui/Panel", engine::ImageType::Sliced);
   KeyLabel(box, "Title", "BuyPass", {{0.5f, 1}, {0, -50}, {480, 56}}, 36, kInk, TextAnchor::MiddleCenter, true);
   engine::Ref<GameObject> packRef = pack.ref();
-  Button(box, "BtnClosePack", "ui/Button_Red", {{1, 1}, {-8, -8}, {70, 70}, {1, 1}}, [packRef] {
+  engine::Button& closePack = Button(box, "BtnClosePack", "ui/Button_Red", {{1, 1}, {-8, -8}, {70, 70}, {1, 1}}, [packRef] {
     if (GameObject* p = packRef.Get()) p->SetActive(false);
   });
+  Icon(closePack.gameObject(), "Icon", "ui/Icon_Close", {{0.5f, 0.5f}, {0, 2}, {44, 44}});
   auto offer = [&](float y, const char* key, const char* detail, const char* id, void (BattlePassController::*buyFn)()) {
-    GameObject& card = Element(box, key, {{0.5f, 1}, {0, y}, {540, 200}});
+    GameObject& card = Element(box, key, {{0.5f, 1}, {0, y}, {540, 200}, {0.5f, 1}});
     ui::AddImage(card, "ui/Frame_Card", engine::ImageType::Sliced).raycastTarget = false;
     KeyLabel(card, "Name", key, {{0, 1}, {24, -36}, {300, 44}, {0, 0.5f}}, 32, kInk, TextAnchor::MiddleLeft, true);
     KeyLabel(card, "Detail", detail, {{0, 1}, {24, -120}, {320, 110}, {0, 0.5f}}, 22, kInkSoft, TextAnchor::UpperLeft);
@@ -197,8 +198,8 @@ BattlePassController& BuildPass(GameObject& layer, LobbyScene::Objects& o, Battl
           TextAnchor::MiddleCenter, true);
     return RefOf(&b);
   };
-  c.goldPack = offer(-110, "GoldPass", "BattlePass_GoldDetail", "GoldPass", &BattlePassController::BuyGoldPack);
-  c.premiumPack = offer(-330, "PremiumPass", "BattlePass_PremiumDetail", "PremiumPass", &BattlePassController::BuyPremiumPack);
+  c.goldPack = offer(-100, "GoldPass", "BattlePass_GoldDetail", "GoldPass", &BattlePassController::BuyGoldPack);
+  c.premiumPack = offer(-320, "PremiumPass", "BattlePass_PremiumDetail", "PremiumPass", &BattlePassController::BuyPremiumPack);
   pack.SetActive(false);
   c.PackPass = pack.ref();
   return c;
@@ -426,7 +427,8 @@ void BuildShopTab(LobbyScene::Objects& o, ShopDaily& daily, PremiumPass& tickets
     const FixedPackDef& def = kFixedPacks[static_cast<size_t>(i)];
     const float x = (static_cast<float>(i) - 1.5f) * (kFixedPack.x + 12);
     GameObject& card = Element(content, "NewPack" + std::to_string(i), {{0.5f, 1}, {x, y}, kFixedPack, {0.5f, 1}});
-    ui::AddImage(card, "ui/Frame_Card", engine::ImageType::Sliced).raycastTarget = false;
+    // Near the frame's own size, drawn whole (its slices would meet in the middle).
+    ui::AddImage(card, "ui/Frame_Card").raycastTarget = false;
     Icon(card, "Icon", "icon/Icon_" + std::string(ToName(def.type)), {{0.5f, 1}, {0, -56}, {76, 76}});
     *labels[i] = RefOf(&Label(card, "Amount", "x" + std::to_string(def.amount), {{0.5f, 1}, {0, -116}, {kFixedPack.x - 10, 34}}, 26,
                               kInk, TextAnchor::MiddleCenter, true));

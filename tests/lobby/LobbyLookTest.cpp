@@ -111,6 +111,7 @@ protected:
            o.lobby->GetText("Candy_Locked", 10);
          }},
         {"shop", [this](LobbyScene::Objects&) { Open("shop"); }},
+        {"shop-speed-ups", [](LobbyScene::Objects& o) { o.lobby->TargetSpeedTime(); }},
         {"dailyshop", [this](LobbyScene::Objects&) { Open("dailyshop"); }},
         {"tickets-pack", [this](LobbyScene::Objects&) { Open("tickets-pack"); }},
         {"pass", [this](LobbyScene::Objects&) { Open("pass"); }},
