@@ -7,7 +7,11 @@
 #include "data/MonthlyTicketPacks.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiFactory.h"
 #include "lobby/BattlePassController.h"
+#include "lobby/BattlePassUI.h"
 #include "lobby/ItemBattlePass.h"
 #include "lobby/ItemDailyShop.h"
 #include "lobby/ItemShop.h"
@@ -140,6 +144,33 @@ TEST_F(LobbyTest, PassRowsPayOnceThroughTheLadder) {
   EXPECT_TRUE(row0->btnClaimGold->gameObject().activeSelf());
   EXPECT_EQ(pass->text->text, "Premium pass");
   EXPECT_FALSE(pass->premiumPack->interactable);
+}
+
+TEST_F(LobbyTest, PassEntryHidesOnTheSeasonsLastDay) {
+  Prepare();
+  Profile().SetTimeToName(Const::TIME_BATTLEPASS, now + 86400 + 90);
+  Profile().SetStringToName(Const::NAME_SEASION, "WarriorSeason");
+  Start();
+  BattlePassUI* entry = rt->FindFirst<BattlePassUI>(true);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->iconBattlePass->activeSelf());
+  EXPECT_EQ(entry->textTime->text, "0h 1m 30s") << "the time left less the last day";
+  Pass(100);
+  EXPECT_FALSE(entry->iconBattlePass->activeSelf());
+  EXPECT_EQ(Profile().GetStringToName(Const::NAME_SEASION), "WarriorSeason") << "the season runs to its end";
+}
+
+TEST_F(LobbyTest, TargetSpeedTimeOpensTheShopAtItsSpeedUpCards) {
+  Start();
+  o.lobby->TargetSpeedTime();
+  Frames(2);
+  EXPECT_EQ(o.lobby->_index, LobbyConst::kShopTab);
+  ShopController* shop = rt->FindFirst<ShopController>(true);
+  ASSERT_NE(shop, nullptr);
+  const engine::Rect view = engine::ui::RectOf(shop->scroll->gameObject()).CanvasRect();
+  const engine::Rect card = engine::ui::RectOf(*shop->speedCard).CanvasRect();
+  EXPECT_GE(card.y, view.y) << "the speed-up card is inside the shop's view";
+  EXPECT_LE(card.y + card.height, view.y + view.height + 1);
 }
 
 TEST_F(LobbyTest, RunningTicketPackCannotBeGrantedAgain) {
