@@ -19,6 +19,8 @@
 #include "lobby/PremiumPass.h"
 #include "lobby/ShopController.h"
 #include "lobby/ShopDaily.h"
+#include "lobby/ShopPurchase.h"
+#include "services/SDKKSManager.h"
 
 namespace idlefort::test {
 namespace {
@@ -57,6 +59,52 @@ TEST_F(LobbyTest, FreeBundleRefillsEveryFourHours) {
   EXPECT_TRUE(free->btnClaim->interactable);
   EXPECT_TRUE(o.noti->freeBundle->activeSelf());
   EXPECT_EQ(free->priceText->text, "Claim");
+}
+
+TEST_F(LobbyTest, OneTimeCardsGrantOnceAndHide) {
+  Start();
+  o.lobby->BtnItem(LobbyConst::kShopTab);
+  Frames(2);
+  ItemShop* noAds = Card(*this, "NoAds");
+  ItemShop* starter = Card(*this, "StarterPack");
+  ASSERT_TRUE(noAds && starter);
+  noAds->BtnBuy();
+  EXPECT_TRUE(SDKKSManager::Instance()->IsNoAds());
+  EXPECT_TRUE(SDKKSManager::Instance()->IsNoAdsVip());
+  EXPECT_FALSE(noAds->gameObject().activeSelf());
+
+  starter->BtnBuy();
+  EXPECT_EQ(Profile().GetCrystal(), starter->def.crystal);
+  EXPECT_EQ(Profile().GetChest(), starter->def.chest);
+  EXPECT_EQ(Profile().GetSlItemSpeedTimer(), starter->def.speedTime);
+  EXPECT_EQ(Profile().GetXGold(), starter->def.gold);
+  EXPECT_FALSE(starter->gameObject().activeSelf());
+  EXPECT_FALSE(ShopPurchase::Purchase("StarterPack")) << "a one-time card is granted once";
+  EXPECT_EQ(Profile().GetCrystal(), starter->def.crystal);
+
+  // A pack card grants every time.
+  ItemShop* pouch = Card(*this, "Crystal1");
+  pouch->BtnBuy();
+  pouch->BtnBuy();
+  EXPECT_EQ(Profile().GetCrystal(), starter->def.crystal + 2 * pouch->def.crystal);
+  EXPECT_TRUE(pouch->gameObject().activeSelf());
+}
+
+TEST_F(LobbyTest, FixedPacksGrantTicketsAndStones) {
+  Start();
+  const struct {
+    int index;
+    std::string_view key;
+    int total;
+  } cases[] = {{0, Const::TICKET_ADS, 450}, {1, Const::STONE, 50}, {2, Const::STONE, 500}, {3, Const::STONE, 1500}};
+  ShopController* shop = rt->FindFirst<ShopController>(true);
+  ASSERT_NE(shop, nullptr);
+  for (const auto& c : cases) {
+    shop->BuyNewPack(c.index);
+    EXPECT_EQ(Profile().GetIntToName(c.key), c.total) << c.index;
+  }
+  EXPECT_FALSE(ShopPurchase::Purchase("NewPack4"));
+  EXPECT_EQ(ShopPurchase::PriceText("NewPack3"), "$9.99");
 }
 
 TEST(ShopScreensTest, TrialRaisesTheMultiplierForFourHours) {
