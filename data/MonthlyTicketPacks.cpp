@@ -44,6 +44,31 @@ int MonthlyTicketPacks::PayOwed(const std::function<void(int tickets)>& pay) {
   return owed;
 }
 
+bool MonthlyTicketPacks::Running(bool vip, int64_t now) const {
+  return now < (vip ? profile_.GetTimeTicketVipPackage() : profile_.GetTimeTicketPackage());
+}
+
+bool MonthlyTicketPacks::Grant(bool vip, int64_t now) {
+  if (Running(vip, now)) return false;
+  const char* offlineKey = vip ? KEY_OFFLINE_TICKET_VIP : KEY_OFFLINE_TICKET;
+  const int64_t offlineSeconds = vip ? 28800 : 14400;
+  const int tickets = vip ? 30 : 10;
+  store_.Together([&] {
+    const int64_t end = KSHelper::SaturatingAdd(now, int64_t{kPackDays} * kDaySeconds);
+    if (vip) profile_.SetTimeTicketVipPackage(end);
+    else profile_.SetTimeTicketPackage(end);
+    if (store_.GetInt(offlineKey, 0) != 1) {
+      store_.SetInt(offlineKey, 1);
+      profile_.SetTimeRewardOffline(KSHelper::SaturatingAdd(profile_.GetTimeRewardOffline(), offlineSeconds));
+    }
+    store_.SetString(vip ? Const::TIME_BUY_TICKET_VIP : Const::TIME_BUY_TICKET, std::to_string(now));
+    store_.SetInt(vip ? Const::COUNT_TICKET_VIP : Const::COUNT_TICKET, 1);
+    profile_.AddIntToName(Const::TICKET_ADS, tickets);
+  });
+  (vip ? isTicketVip : isTicket) = true;
+  return true;
+}
+
 void MonthlyTicketPacks::GetInitMothlyPack(int64_t now) {
   struct Pack {
     int64_t endTime;

@@ -36,6 +36,16 @@ public:
   // warning, until it is granted again.
   void GetInitMothlyPack(int64_t now);
 
+  // Grants the regular (or VIP) pack at `now`: it runs kPackDays from now, its offline flag is set and
+  // the offline store's full time ("timeRewardOffline") moves later by the pack's extra hours, the grant
+  // time is kept, one day counts as paid and its tickets go to "TICKET_ADS" at once; all in one store
+  // transaction. Refused (false, nothing changes) while that pack runs: a second grant would move the
+  // full time later again while expiry moves it back only once. The full time moves only when the
+  // pack's offline flag was 0, for the same reason.
+  bool Grant(bool vip, int64_t now);
+  // The pack runs at `now` (its end time lies ahead).
+  bool Running(bool vip, int64_t now) const;
+
   // Preference keys of the two packs' offline flags (1 while the extra offline hours are in force).
   static constexpr const char* KEY_OFFLINE_TICKET = "OfflineTicketPackage";
   static constexpr const char* KEY_OFFLINE_TICKET_VIP = "OfflineTicketVipPackage";

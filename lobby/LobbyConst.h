@@ -10,6 +10,7 @@ struct LobbyConst {
   // in place of the poison counter.
   static constexpr int kPlayTab = 2;
   static constexpr int kStoneTab = 1;
+  static constexpr int kShopTab = 4;
   static constexpr int kTabSlots = 5;
 
   // Paying lobby rewards: the coin sound and the redrawn balances come this long after the fly-in

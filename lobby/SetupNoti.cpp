@@ -3,9 +3,11 @@
 #include <chrono>
 
 #include "core/Const.h"
+#include "data/BattlePass.h"
 #include "data/DailyMissionModel.h"
 #include "data/DataSystem.h"
 #include "data/GameProfile.h"
+#include "data/ShopTables.h"
 #include "engine/core/GameObject.h"
 #include "game/DailyMissionData.h"
 #include "game/GameManager.h"
@@ -26,6 +28,8 @@ void SetupNoti::OnCloned(const engine::CloneMap& map) {
   achievement = map.Map(achievement);
   xGold = map.Map(xGold);
   dailyMission = map.Map(dailyMission);
+  battlePass = map.Map(battlePass);
+  freeBundle = map.Map(freeBundle);
 }
 
 bool SetupNoti::DailyReady(const GameProfile& profile, int64_t now) {
@@ -78,6 +82,8 @@ void SetupNoti::Noti() {
   Show(daily, DailyReady(profile, WallClock::Now()));
   Show(achievement, AchievementReady(profile, gm->Data().DataQuest()));
   NotiMission();
+  Show(battlePass, BattlePass(gm->Store(), profile, gm->Data().DataBattlePass()).Noti());
+  Show(freeBundle, ShopTimers::FreeBundleReady(profile.GetTimeFreeCrystal(), WallClock::Now()));
 }
 
 }  // namespace idlefort

@@ -8,6 +8,8 @@
 //   achievement    some achievement's current tier has reached its count
 //   dailyMission   some daily mission is reached and not claimed (the model as it is: an old day's
 //                  unclaimed rewards count until the missions pop-up is shown on the new day)
+//   battlePass     a shown, reached pass row has a reward to take (BattlePass::Noti)
+//   freeBundle     the shop's free crystal bundle can be taken ("TimeFreeCrystal" has passed)
 // Dots without an object (their button is not built yet) are skipped.
 #include <cstdint>
 
@@ -27,6 +29,7 @@ struct DataQuest;
 class SetupNoti : public engine::Cloneable<SetupNoti> {
 public:
   engine::Ref<engine::GameObject> offlineReward, bgTimerReward, daily, achievement, xGold, dailyMission;
+  engine::Ref<engine::GameObject> battlePass, freeBundle;
 
   void Noti();
   void SetupRewardOffline();

@@ -237,6 +237,11 @@ void UILobby::SetAnimationText(std::string_view key, int value) {
 
 // --- tabs ----------------------------------------------------------------------------------------------
 
+void UILobby::TargetSpeedTime() {
+  BtnItem(LobbyConst::kShopTab);
+  onTargetSpeedTime.Invoke();
+}
+
 void UILobby::RegisterTab(int index, engine::GameObject& panel, engine::Image& button, engine::GameObject& label) {
   tabs[index] = Tab{panel.ref(), engine::Ref<engine::Image>(&button), label.ref()};
 }

@@ -76,6 +76,7 @@ public:
   engine::UiEvent<> onAssetAdded;     // AddAsset/AddAssetShop paid: gacha rarity hint, lab, factory
   engine::UiEvent<int> onTabChanged;  // the selected tab changed (the gacha stops its auto-opening)
   engine::UiEvent<> onDataGacha;      // the equipment bonuses changed (the factory's rows)
+  engine::UiEvent<> onTargetSpeedTime;  // TargetSpeedTime ran (the shop scrolls to its speed-up cards)
 
   // Balances, each as a whole number.
   void SetTextAsset();
@@ -104,6 +105,8 @@ public:
 
   // Switches to tab `index`; nothing when it is the selected tab or has no panel.
   void BtnItem(int index);
+  // Opens the shop tab at its speed-up cards (the chest upgrade's way to buy speed-up items).
+  void TargetSpeedTime();
   // Adds a tab (the scene builder and later panels call it).
   void RegisterTab(int index, engine::GameObject& panel, engine::Image& button, engine::GameObject& label);
 

@@ -25,6 +25,7 @@
 #include "lobby/DailyController.h"
 #include "lobby/DailyMission.h"
 #include "lobby/LocalizedText.h"
+#include "lobby/BattlePassController.h"
 #include "lobby/PopupReward.h"
 #include "lobby/RewardOffline.h"
 #include "lobby/RewardTicket.h"
@@ -55,6 +56,14 @@ void ArrangeVeteran(LobbyWorld& w) {
   m.killMoster = 12345;
   m.passWave = 678;
   m.isClaimReward[1] = true;
+  // A running regular pack, a pass held well into the season's levels.
+  w.Profile().SetTimeTicketPackage(w.now + 12 * 86400 + 3600);
+  w.gm->TicketPacks().isTicket = true;
+  w.Profile().SetTimeToName(Const::TIME_BATTLEPASS, w.now + 5 * 86400);
+  w.Profile().SetStringToName(Const::NAME_SEASION, "SummitofVictorySeason");  // the longest name in Vietnamese
+  w.Profile().SetIntToName(Const::KEY_BATTLEPASS, 260);
+  w.Profile().SetIntToName("BattlePassGoldPass", 1);
+  w.Profile().SetIntToName("BattlePassFree3", 1);
 }
 
 // Every shown text of every canvas that does not fit its box: "name: 'text' needs W x H in W x H".
@@ -126,7 +135,22 @@ protected:
            rt->FindFirst<AchievementsController>(true)->ShowUi();
          }},
         {"home-again", [this](LobbyScene::Objects&) { rt->FindFirst<AchievementsController>(true)->HideUi(); }},
+        {"shop", [this](LobbyScene::Objects&) { Open("shop"); }},
+        {"shop-speed-ups", [](LobbyScene::Objects& o) { o.lobby->TargetSpeedTime(); }},
+        {"dailyshop", [this](LobbyScene::Objects&) { Open("dailyshop"); }},
+        {"tickets-pack", [this](LobbyScene::Objects&) { Open("tickets-pack"); }},
+        {"pass", [this](LobbyScene::Objects&) { Open("pass"); }},
+        {"pass-offer", [this](LobbyScene::Objects&) {
+           if (auto* pass = rt->FindFirst<BattlePassController>(true)) pass->ShowPack();
+         }},
     };
+  }
+  // Opens a screen by name over the lobby, after closing the dialogs open before.
+  void Open(const char* name) {
+    for (auto& d : std::vector<engine::Ref<UIBase>>(o.back->listUIActive))
+      if (UIBase* x = d.Get()) x->HideUi();
+    std::string why;
+    EXPECT_TRUE(ScreenDirectory::Open(*rt, name, why)) << name << ": " << why;
   }
 };
 

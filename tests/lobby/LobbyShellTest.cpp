@@ -38,7 +38,7 @@ TEST_F(LobbyTest, SwitchingTabsSwapsThePanelTheLookAndTheCounters) {
 
   lobby.BtnItem(LobbyConst::kPlayTab);  // the selected tab: nothing
   EXPECT_EQ(changes, 0);
-  lobby.BtnItem(4);  // no panel there
+  lobby.BtnItem(LobbyConst::kTabSlots);  // no panel there (past the last tab)
   EXPECT_EQ(lobby._index, LobbyConst::kPlayTab);
 
   lobby.BtnItem(LobbyConst::kStoneTab);
