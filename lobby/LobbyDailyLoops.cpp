@@ -292,8 +292,10 @@ void lobbybuild::BuildDailyLoops(LobbyScene::Objects& o) {
   GameObject& panel = o.play->gameObject();
   o.noti->daily = HomeButton(panel, "BtnDaily", {{0, 0}, {kHomeButtonX, kHomeButtonY}, kHomeButton}, "ui/Icon_Calendar", "Daily_Button",
                              daily, true).ref();
-  o.noti->dailyMission = HomeButton(panel, "BtnMission", {{1, 0}, {-kHomeButtonX, kHomeButtonY}, kHomeButton}, "ui/Icon_Mission",
-                                    "Mission_Button", missions, true).ref();
+  // The missions sit on the card's left edge under the achievements: right of the play button is the
+  // battle pass's entry.
+  o.noti->dailyMission = HomeButton(panel, "BtnMission", {{0, 1}, {52, kShortcutY - kShortcut.y - 16}, kShortcut},
+                                    "ui/Icon_Mission", "Mission_Button", missions, false).ref();
   o.noti->achievement = HomeButton(panel, "BtnAchievements", {{0, 1}, {52, kShortcutY}, kShortcut}, "ui/Icon_Trophy", "",
                                    achievements, false).ref();
 }

@@ -151,14 +151,16 @@ void BuildFlyLayer(engine::Runtime& rt, LobbyScene::Objects& o) {
 
 GameObject& lobbybuild::AddTab(LobbyScene::Objects& o, int index, const char* panelName, const char* icon,
                                const char* labelKey, GameObject* panel) {
+  // Every panel stays shown; the selected one is in front (UILobby::BtnItem). A new one starts behind
+  // the others. Each lies on an opaque backdrop that also takes the taps meant for those behind it.
   if (!panel) {
-    // Every panel stays shown; the selected one is in front (UILobby::BtnItem). A new one starts
-    // behind the others, on an opaque backdrop that also takes the taps meant for those behind it.
     panel = &ui::CreateElement(*o.panels, panelName);
     ui::RectOf(*panel).Stretch();
     panel->SetAsFirstSibling();
-    Picture(*panel, "Backdrop", "ui/Lobby_Backdrop", {{0.5f, 0.5f}, {0, 0}, {720, 1280}}).raycastTarget = true;
   }
+  engine::Image& backdrop = Picture(*panel, "Backdrop", "ui/Lobby_Backdrop", {{0.5f, 0.5f}, {0, 0}, {720, 1280}});
+  backdrop.raycastTarget = true;
+  backdrop.gameObject().SetAsFirstSibling();
   // Tab slots share the bar evenly, by index.
   const float slot = 720.0f / LobbyConst::kTabSlots;
   const float x = slot * (static_cast<float>(index) + 0.5f);
