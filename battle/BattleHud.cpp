@@ -6,11 +6,14 @@
 #include "battle/BDGame.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleView.h"
+#include "battle/EggMoster.h"
 #include "battle/GScaleController.h"
 #include "battle/GamePlay.h"
 #include "battle/HudConst.h"
 #include "battle/ItemStatsController.h"
+#include "battle/TutorialInGame.h"
 #include "battle/UIGamePlay.h"
+#include "core/NpcController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/ParticleEmitter.h"
@@ -170,6 +173,51 @@ GameObject& MakeRowTemplate(engine::Runtime& rt) {
   item.max = max.ref();
   item.listHide = {buyObject.ref(), arrow.gameObject().ref(), item.statsNext->gameObject().ref()};
   return row;
+}
+
+// The in-battle tutorial over everything: the talking character on a dimmed screen (a tap anywhere
+// goes on) and the pointer that the lesson places over the first stat row's buy button. Hidden; the
+// HUD shows it when a tutorial is due.
+void BuildTutorial(GameObject& canvas, UIGamePlay& hud) {
+  GameObject& root = ui::CreateElement(canvas, "Tutorial");
+  ui::RectOf(root).Stretch();
+  auto& tut = root.AddComponent<TutorialInGame>();
+
+  engine::Button& npcButton = Btn(root, "BtnNpc", "", "", kCentre, {0, 0}, {720, 1280}, 24, [ref = engine::Ref<TutorialInGame>(&tut)] {
+    if (TutorialInGame* t = ref.Get()) t->BtnHideNpc();
+  });
+  GameObject& npcObject = npcButton.gameObject();
+  ui::RectOf(npcObject).Stretch();
+  if (auto* image = npcObject.GetComponent<engine::Image>()) image->color = Color(0.05f, 0.06f, 0.1f, 0.55f);
+  if (GameObject* label = npcObject.FindChild("Label")) label->SetActive(false);
+  GameObject& bubble = El(npcObject, "Bubble", kCentre, {60, 40}, {520, 230});
+  ui::AddImage(bubble, "ui/Panel", engine::ImageType::Sliced).raycastTarget = false;
+  engine::Text& said = Lbl(bubble, "Text", "", kCentre, {0, 12}, {470, 180}, 30, kInk, engine::TextAnchor::MiddleLeft, true);
+  said.bold = false;
+  Lbl(bubble, "Next", BattleView::Translate("Hud_TapToContinue"), kBottomRight, {-96, 24}, {180, 30}, 20, kInkSoft,
+      engine::TextAnchor::MiddleRight);
+  Pic(npcObject, "Character", "ui/Npc_Guide", kCentre, {-250, -150}, {220, 220});
+  auto& npc = npcObject.AddComponent<NpcController>();
+  npc.text = engine::Ref<engine::Text>(&said);
+  npcObject.SetActive(false);
+  tut._controller = engine::Ref<NpcController>(&npc);
+
+  engine::Button& pointer = Btn(root, "BtnTutAction", "", "", kCentre, {0, 0}, {196, 78}, 24, [ref = engine::Ref<TutorialInGame>(&tut)] {
+    if (TutorialInGame* t = ref.Get()) t->BtnAction();
+  });
+  GameObject& pointerObject = pointer.gameObject();
+  if (auto* image = pointerObject.GetComponent<engine::Image>()) image->color = Color(1, 1, 1, 0);
+  if (GameObject* label = pointerObject.FindChild("Label")) label->SetActive(false);
+  auto& ring = Pic(pointerObject, "Ring", "ui/Tut_Ring", kCentre, {0, 0}, {236, 118});
+  ring.preserveAspect = false;
+  auto& hand = Pic(pointerObject, "Hand", "ui/Tut_Hand", kCentre, {40, -40}, {96, 96});
+  (void)hand;
+  pointerObject.SetActive(false);
+  tut.btnAction = pointerObject.ref();
+
+  root.SetActive(false);
+  hud.tutorial = root.ref();
+  hud.tutorialInGame = engine::Ref<TutorialInGame>(&tut);
 }
 
 }  // namespace
@@ -392,6 +440,24 @@ void BattleHud::Build(engine::Runtime& rt, BattleObjects& o, GameObject& canvas)
              70);
   hud.popupEnemyReward = reward.root->ref();
 
+  // The egg creature's claim, with its ×2 video.
+  Popup eggPopup = MakePopup(rt, canvas, "PopupEgg", "Hud_Egg_Title", BattleView::Translate("Hud_Egg_Body"), 460);
+  Pic(*eggPopup.frame, "Icon", "icon/Icon_Egg", kCentre, {-60, -10}, {110, 110});
+  Lbl(*eggPopup.frame, "Amount", "+" + std::to_string(HudConst::kEggsPerClaim), kCentre, {70, -10}, {200, 80}, 52, kInk,
+      engine::TextAnchor::MiddleLeft);
+  if (EggMoster* egg = hud.eggMoster.Get()) {
+    buttonsRow(*eggPopup.frame, "BtnEggClaimX2", "Hud_ClaimX2",
+               [ref = engine::Ref<EggMoster>(egg)] {
+                 if (EggMoster* e = ref.Get()) e->Claim(true);
+               },
+               "BtnEggClaim", "Hud_Claim",
+               [ref = engine::Ref<EggMoster>(egg)] {
+                 if (EggMoster* e = ref.Get()) e->Claim(false);
+               },
+               70);
+    egg->popup = eggPopup.root->ref();
+  }
+
   Popup offer = MakePopup(rt, canvas, "PopupWatchVideoAdsToUpgrade", "Hud_Upgrade_Title",
                           BattleView::Translate("Hud_Upgrade_Body"), 500);
   Btn(*offer.frame, "BtnWatchUpgrade", BattleView::Translate("Hud_Watch"), "ui/Button_Green", kBottom, {-146, 170},
@@ -430,6 +496,8 @@ void BattleHud::Build(engine::Runtime& rt, BattleObjects& o, GameObject& canvas)
         });
   }
   hud.uiLose = lose.root->ref();
+
+  BuildTutorial(canvas, hud);
 
   if (auto* back = hud.gameObject().GetComponent<BDGame>()) back->listPopup = {lose.root->ref(), lose.root->ref(), setting.root->ref()};
 

@@ -1,5 +1,6 @@
 #include "battle/BattleScene.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "battle/BattleTags.h"
 #include "battle/BDGame.h"
 #include "battle/Bomb.h"
+#include "battle/EggMoster.h"
+#include "battle/EnemyRewardCrystal.h"
 #include "battle/BulletBase.h"
 #include "battle/EnemyBase.h"
 #include "battle/EnemyVariants.h"
@@ -51,6 +54,31 @@ constexpr float kBombRadius = 0.14f;
 constexpr float kTrapRadius = 0.17f;
 constexpr float kDroneRadius = 0.13f;
 constexpr float kShieldTime = 2.0f, kRunTime = 2.5f;
+
+// The reward carrier's four walks (world points; the fortress stands at the origin and keeps a clear
+// ring of about 1 unit). Each is a loop: the carrier appears at the last point and walks 0 ... 14.
+using CarrierPath = std::array<engine::Vec3, EnemyRewardCrystal::kPathPoints>;
+constexpr CarrierPath kPathLeft{{{-2.1f, -0.5f, 0}, {-1.6f, -1.1f, 0}, {-1.1f, -1.6f, 0}, {-1.7f, -2.0f, 0},
+                                 {-2.2f, -1.4f, 0}, {-1.9f, -0.4f, 0}, {-1.4f, 0.3f, 0}, {-1.9f, 1.0f, 0},
+                                 {-1.3f, 1.6f, 0}, {-1.8f, 2.2f, 0}, {-2.2f, 1.6f, 0}, {-1.6f, 0.9f, 0},
+                                 {-2.1f, 0.3f, 0}, {-1.5f, -0.2f, 0}, {-2.2f, 0.0f, 0}}};
+constexpr CarrierPath Mirrored(const CarrierPath& p) {
+  CarrierPath m{};
+  for (size_t i = 0; i < m.size(); ++i) m[i] = {-p[i].x, p[i].y, p[i].z};
+  return m;
+}
+constexpr CarrierPath kPathRight = Mirrored(kPathLeft);
+constexpr CarrierPath kPathTop{{{-1.6f, 2.3f, 0}, {-0.9f, 1.8f, 0}, {-0.2f, 2.3f, 0}, {0.5f, 1.8f, 0},
+                                {1.2f, 2.3f, 0}, {1.8f, 1.7f, 0}, {1.2f, 1.3f, 0}, {0.4f, 1.4f, 0},
+                                {-0.4f, 1.3f, 0}, {-1.2f, 1.4f, 0}, {-1.9f, 1.9f, 0}, {-1.2f, 2.4f, 0},
+                                {0.0f, 2.5f, 0}, {1.0f, 2.0f, 0}, {-2.1f, 2.2f, 0}}};
+constexpr CarrierPath kPathDown{{{1.6f, -1.7f, 0}, {0.9f, -1.3f, 0}, {0.2f, -1.8f, 0}, {-0.5f, -1.3f, 0},
+                                 {-1.2f, -1.8f, 0}, {-1.8f, -1.4f, 0}, {-1.3f, -2.1f, 0}, {-0.5f, -2.2f, 0},
+                                 {0.3f, -2.1f, 0}, {1.1f, -2.2f, 0}, {1.8f, -2.0f, 0}, {1.2f, -1.5f, 0},
+                                 {0.0f, -1.4f, 0}, {-0.9f, -1.6f, 0}, {2.1f, -1.6f, 0}}};
+constexpr float kCarrierRadius = 0.34f, kCarrierSize = 0.72f;
+constexpr engine::Vec3 kEggMosterAt{1.75f, 1.05f, 0};
+constexpr float kEggMosterRadius = 0.4f, kEggMosterSize = 0.86f;
 
 engine::CircleCollider2D& AddCircle(engine::GameObject& o, float radius, bool trigger = true) {
   auto& c = o.AddComponent<engine::CircleCollider2D>(radius);
@@ -304,6 +332,49 @@ BattleObjects BattleScene::Build(engine::Runtime& rt) {
     hud.rg = engine::Ref<RewardGame>(&icon);
   }
   hud.fxHealing = Child(rt, fortress, "FxHealing", false).ref();
+
+  // The reward carrier and the egg creature: tappable, on a layer that touches nothing, hidden until
+  // sent (the carrier) or until the battle starts during their event (the egg creature).
+  {
+    auto& o = Child(rt, root, "EnemyRewardCrystal", false);
+    o.SetLayer(BattleLayers::kDefault);
+    AddCircle(o, kCarrierRadius);
+    auto& carrier = o.AddComponent<EnemyRewardCrystal>();
+    carrier.pathLeft = kPathLeft;
+    carrier.pathRight = kPathRight;
+    carrier.pathTop = kPathTop;
+    carrier.pathDown = kPathDown;
+    auto& art = Child(rt, o, "Art");
+    auto& skel = art.AddComponent<engine::SkeletonAnimation>();
+    skel.skeletonName = "carrier";
+    skel.unscaledTime = true;
+    skel.size = kCarrierSize;
+    skel.sortingLayer = 2;
+    skel.orderInLayer = 20;
+    carrier.animator = engine::Ref<engine::SkeletonAnimation>(&skel);
+    auto& hint = Child(rt, o, "Taap", false);
+    hint.transform().SetLocalPosition({0.3f, 0.45f, 0});
+    carrier.taap = hint.ref();
+    Child(rt, o, "ClickParticle", false);
+    hud.enemyRewardCrystal = engine::Ref<EnemyRewardCrystal>(&carrier);
+  }
+  {
+    auto& o = Child(rt, root, "EggMoster", false);
+    o.SetLayer(BattleLayers::kDefault);
+    o.transform().SetPosition(kEggMosterAt);
+    AddCircle(o, kEggMosterRadius);
+    auto& egg = o.AddComponent<EggMoster>();
+    auto& art = Child(rt, o, "Art");
+    auto& skel = art.AddComponent<engine::SkeletonAnimation>();
+    skel.skeletonName = "egg";
+    skel.unscaledTime = true;
+    skel.size = kEggMosterSize;
+    skel.sortingLayer = 2;
+    skel.orderInLayer = 15;
+    egg.skelGraphic = engine::Ref<engine::SkeletonAnimation>(&skel);
+    egg.textDamage = hud.textYellow;
+    hud.eggMoster = engine::Ref<EggMoster>(&egg);
+  }
 
   Decorate(rt, out);
   return out;

@@ -8,6 +8,7 @@
 #include "battle/BattleScene.h"
 #include "battle/BattleView.h"
 #include "battle/Bomb.h"
+#include "battle/EnemyRewardCrystal.h"
 #include "battle/BulletBase.h"
 #include "battle/EnemyBase.h"
 #include "battle/EnemyVariants.h"
@@ -184,6 +185,16 @@ void BattleScene::Decorate(engine::Runtime& rt, BattleObjects& o) {
       t->height = 0.3f;
       t->color = engine::Color::White();
       t->sortingLayer = kLayerTexts;
+    }
+  }
+  // The reward carrier's tap hint and tap burst (on real time: the claim pauses the battle).
+  if (EnemyRewardCrystal* carrier = hud.enemyRewardCrystal.Get()) {
+    if (auto* hint = carrier->taap.Get()) Sprite(*hint, "ui/Tut_Hand", 0.34f, kLayerTexts, 2);
+    if (auto* fx = carrier->gameObject().FindChild("ClickParticle")) {
+      auto& p = Burst(*fx, engine::Color::Hex(0xfff0a0), engine::Color::Hex(0xff7fae), 22, 2.4f);
+      p.playOnShow = false;
+      p.unscaledTime = true;
+      carrier->clickParticle = engine::Ref<engine::ParticleEmitter>(&p);
     }
   }
   if (auto* fx = hud.fxHealing.Get()) {

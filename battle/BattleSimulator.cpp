@@ -15,6 +15,7 @@
 #include "battle/EnemyBase.h"
 #include "battle/GamePlay.h"
 #include "battle/ItemStatsController.h"
+#include "battle/TutorialInGame.h"
 #include "battle/UIGamePlay.h"
 #include "core/EnumNames.h"
 #include "core/JsonFields.h"
@@ -331,6 +332,11 @@ std::optional<SimResult> RunSimulation(const SimOptions& o, std::string& error) 
     auto fallen = [hud] { return hud->isGameOver || hud->numberRevival > 0; };
     while (rt.clock().time() < o.seconds && !fallen()) {
       rt.Step(engine::Clock::kFrameSeconds);
+      // The wave-4 warning holds the battle until its character is tapped: a simulated player taps at
+      // once, in the frame it appears, so the battle's frames are those of a run without it.
+      if (hud->IsPausedBy(PauseHolder::Tutorial)) {
+        if (TutorialInGame* tut = hud->tutorialInGame.Get()) tut->BtnHideNpc();
+      }
       if (rt.clock().time() >= nextLook && !fallen()) {
         nextLook = rt.clock().time() + Buyer::kLookSeconds;
         const int before = hud->sliver;

@@ -44,6 +44,20 @@ struct HudConst {
   static constexpr int kFreeCrystals = 7;
   // A tapped carrier's reward: chests, crystals, or brains per cleared wave; the video doubles it.
   static constexpr int kCarrierChests = 1, kCarrierCrystals = 3, kCarrierBrainsPerWave = 10;
+  // The carrier's walk, in real seconds whatever the battle's speed or pause: each leg takes
+  // kCarrierLegSeconds after a stop of kCarrierStopSeconds (none before the first leg); at each point
+  // it idles kCarrierIdleSeconds, then plays its second idle for kCarrierIdle2Seconds. A tapped carrier
+  // hides kCarrierHideAfterTap after its tap effect's play time.
+  static constexpr double kCarrierLegSeconds = 3, kCarrierStopSeconds = 4;
+  static constexpr double kCarrierIdleSeconds = 1, kCarrierIdle2Seconds = 0.7;
+  static constexpr double kCarrierHideAfterTap = 0.2;
+
+  // The egg creature (shown while the Thanksgiving event runs): real seconds idle, then holding an
+  // egg, each a whole-number draw from the range; a claim pays kEggsPerClaim eggs, doubled by the
+  // video.
+  static constexpr int kEggIdleMin = 300, kEggIdleMax = 399;
+  static constexpr int kEggHoldMin = 45, kEggHoldMax = 59;
+  static constexpr int kEggsPerClaim = 1;
 
   // Upgrade rows: a row's video button shows only after this many cleared waves.
   static constexpr int kVideoRowAfterWaves = 4;

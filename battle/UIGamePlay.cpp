@@ -5,11 +5,14 @@
 #include <cstdio>
 
 #include "battle/BattleView.h"
+#include "battle/EggMoster.h"
+#include "battle/EnemyRewardCrystal.h"
 #include "battle/GamePlay.h"
 #include "battle/HudConst.h"
 #include "battle/ItemStatsController.h"
 #include "battle/RewardGame.h"
 #include "battle/TextDamage.h"
+#include "battle/TutorialInGame.h"
 #include "core/AnimFly.h"
 #include "core/Const.h"
 #include "core/EnumNames.h"
@@ -89,6 +92,7 @@ void UIGamePlay::Start() {
   GameProfile& profile = Profile();
   Show(tutorial, !profile.GetTutInGame());
   Show(loadingEvent, false);  // no seasonal event runs in the battle yet
+  if (EggMoster* egg = eggMoster.Get()) egg->gameObject().SetActive(EggMoster::EventOn());
   gm->SetupCampingTime();
   checkPointText.fill(false);
   for (size_t i = 0; i < zones.size(); ++i) Show(zones[i], static_cast<int>(i) == gm->Zone);
@@ -428,9 +432,10 @@ void UIGamePlay::EndWave() {
 }
 
 void UIGamePlay::SendRewardCarrier() {
-  // The carrier itself flies across the field with kind isChest; its tap comes back as
+  // The carrier walks across the field with kind isChest; its tap comes back as
   // ShowPopupEnemyReward(isChest).
   carriersSent += 1;
+  if (EnemyRewardCrystal* carrier = enemyRewardCrystal.Get()) carrier->RunEnemyReward(isChest);
   engine::LogInfo("battle: reward carrier " + std::to_string(isChest) + " sent after wave " + std::to_string(waves));
 }
 
@@ -856,7 +861,22 @@ engine::Routine UIGamePlay::GoHome(bool isAnim, int value) {
 
 // --- tutorial hooks ----------------------------------------------------------------------------------------
 
-void UIGamePlay::SetTutorial() { tutorialRequested = true; }
-void UIGamePlay::SetNotiWave() { waveNoticeRequested = true; }
+void UIGamePlay::SetTutorial() {
+  tutorialRequested = true;
+  StartTutorial(false);
+}
+
+void UIGamePlay::SetNotiWave() {
+  waveNoticeRequested = true;
+  StartTutorial(true);
+}
+
+void UIGamePlay::StartTutorial(bool warning) {
+  TutorialInGame* tut = tutorialInGame.Get();
+  if (!tut) return;
+  Pause(PauseHolder::Tutorial, HudConst::kTutorialScale);
+  Show(tutorial, true);
+  tut->GetTut(warning);
+}
 
 }  // namespace idlefort

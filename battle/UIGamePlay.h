@@ -38,9 +38,12 @@ class PoolObject;
 class ItemStatsController;
 class RewardGame;
 class AnimFly;
+class EnemyRewardCrystal;
+class EggMoster;
+class TutorialInGame;
 
 // Who holds the battle paused.
-enum class PauseHolder { Settings, SpeedOffer, EnemyReward, UpgradeOffer, Revival, RevivalBooster, Tutorial, BossReward, GameOver };
+enum class PauseHolder { Settings, SpeedOffer, EnemyReward, UpgradeOffer, Revival, RevivalBooster, Tutorial, BossReward, GameOver, Egg };
 
 class UIGamePlay : public engine::Cloneable<UIGamePlay> {
 public:
@@ -81,8 +84,8 @@ public:
   int sumSpeedBonus = 0;
   int tempRemainingSeconds = -1;
 
-  // Tutorial hooks reached (the lessons themselves come with the tutorial screens, which hold their
-  // own pause).
+  // Tutorial hooks reached: the lesson (SetTutorial) and the wave-4 warning (SetNotiWave). Each holds
+  // the battle at HudConst::kTutorialScale (PauseHolder::Tutorial) until the tutorial ends it.
   bool tutorialRequested = false;
   bool waveNoticeRequested = false;
 
@@ -112,6 +115,10 @@ public:
   engine::Ref<engine::Text> textSliver, textGold, textCrystal, textPoison, textStone, textTicket, textTimeScale,
       textTimeBonusSpeed, textSpeedBonusBody, countDown, textEnemyReward, textLoseGold, textLosePoison, textLoseWaves;
   engine::Ref<engine::GameObject> enemyRewardIcon;  // shows the kind tapped
+  // The field's tappable creatures and the tutorial's controller (on the `tutorial` object).
+  engine::Ref<EnemyRewardCrystal> enemyRewardCrystal;
+  engine::Ref<EggMoster> eggMoster;
+  engine::Ref<TutorialInGame> tutorialInGame;
 
   // --- called by the battle
   void UpdateAsset(int tempSliver, float tempGold, engine::Vec3 position);
@@ -191,6 +198,7 @@ private:
   void RewardIcon(int kind, int value, engine::Vec3 position, double delay);
   void DeathMark(engine::Vec3 position);
   void SendRewardCarrier();
+  void StartTutorial(bool warning);
   engine::Routine SetupAfterStart();
   engine::Routine RearmFall();
   engine::Routine BossRewardPaid();

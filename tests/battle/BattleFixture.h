@@ -9,6 +9,7 @@
 #include "battle/BattleScene.h"
 #include "battle/EnemyBase.h"
 #include "battle/GamePlay.h"
+#include "battle/TutorialInGame.h"
 #include "battle/UIGamePlay.h"
 #include "game/GameManager.h"
 #include "core/PoolerController.h"
@@ -60,6 +61,17 @@ inline constexpr RowPlace kRowPlaces[] = {
     {GameStats::Gold_Bonus_each_100_kills, ETable::Gold_Panel, 2},
     {GameStats::Gold_Bonus_after_Boss_Killed, ETable::Gold_Panel, 3},
     {GameStats::Discount, ETable::Gold_Panel, 4},
+};
+
+// The fixture's player taps the wave-4 warning away in the frame it appears, as the simulator's
+// player does, so a battle that passes wave 4 of zone 1 runs on at its speed.
+class TapWarningAway : public engine::Cloneable<TapWarningAway> {
+public:
+  void LateUpdate() override {
+    UIGamePlay* hud = UIGamePlay::Instance();
+    TutorialInGame* tut = hud ? hud->tutorialInGame.Get() : nullptr;
+    if (tut && tut->_isWarning && hud->IsPausedBy(PauseHolder::Tutorial)) tut->BtnHideNpc();
+  }
 };
 
 class BattleTest : public ::testing::Test {
@@ -149,6 +161,7 @@ protected:
     rt->scenes().LoadNow(BattleScene::kBuildIndex);
     gp = objects.gamePlay;
     hud = objects.hud;
+    if (tapWarningAway) rt->CreateObject("TapWarningAway").AddComponent<TapWarningAway>();
     rt->Step();  // the battle starts; the first wave's spawner waits its 0 s
     rt->Step();  // and spawns the first enemy
   }
@@ -195,6 +208,7 @@ protected:
   UIGamePlay* hud = nullptr;
   BattleObjects objects;
   std::function<void(GameManager&)> beforeStart;
+  bool tapWarningAway = true;  // tests of the warning clear it
 };
 
 }  // namespace idlefort::test

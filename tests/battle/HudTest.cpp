@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "battle/HudConst.h"
 #include "battle/ItemStatsController.h"
 #include "battle/UIGamePlay.h"
 #include "core/Const.h"
@@ -275,7 +276,12 @@ TEST_F(HudTest, ClosingOnePauseNeverResumesTheBattleBehindAnother) {
        [this] { hud->ShowPopupWatchAds(0); }, [this] { hud->ShowSetting(); hud->CloseSetting(); },
        [this] { hud->NoThankPopupWatchAdsToUpgrade(); }},
       {"a wave notice during the revival offer",
-       [this] { Fell(); }, [this] { hud->SetNotiWave(); }, [this] { hud->Revival(); }},
+       [this] { Fell(); }, [this] { hud->SetNotiWave(); },
+       [this] {
+         hud->Revival();
+         EXPECT_DOUBLE_EQ(rt->timeScale(), HudConst::kTutorialScale) << "the notice holds the battle on";
+         hud->tutorialInGame->BtnHideNpc();
+       }},
       {"the settings panel closed over the carrier claim",
        [this] { hud->ShowPopupEnemyReward(1); }, [this] { hud->ShowSetting(); hud->CloseSetting(); },
        [this] { hud->ClaimEnemyReward(false); }},
