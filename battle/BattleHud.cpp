@@ -190,13 +190,13 @@ void BuildTutorial(GameObject& canvas, UIGamePlay& hud) {
   ui::RectOf(npcObject).Stretch();
   if (auto* image = npcObject.GetComponent<engine::Image>()) image->color = Color(0.05f, 0.06f, 0.1f, 0.55f);
   if (GameObject* label = npcObject.FindChild("Label")) label->SetActive(false);
-  GameObject& bubble = El(npcObject, "Bubble", kCentre, {60, 40}, {520, 230});
+  GameObject& bubble = El(npcObject, "Bubble", kCentre, {70, 130}, {520, 230});
   ui::AddImage(bubble, "ui/Panel", engine::ImageType::Sliced).raycastTarget = false;
   engine::Text& said = Lbl(bubble, "Text", "", kCentre, {0, 12}, {470, 180}, 30, kInk, engine::TextAnchor::MiddleLeft, true);
   said.bold = false;
   Lbl(bubble, "Next", BattleView::Translate("Hud_TapToContinue"), kBottomRight, {-96, 24}, {180, 30}, 20, kInkSoft,
       engine::TextAnchor::MiddleRight);
-  Pic(npcObject, "Character", "ui/Npc_Guide", kCentre, {-250, -150}, {220, 220});
+  Pic(npcObject, "Character", "ui/Npc_Guide", kCentre, {-236, -70}, {220, 220});
   auto& npc = npcObject.AddComponent<NpcController>();
   npc.text = engine::Ref<engine::Text>(&said);
   npcObject.SetActive(false);
