@@ -55,29 +55,31 @@ constexpr float kTrapRadius = 0.17f;
 constexpr float kDroneRadius = 0.13f;
 constexpr float kShieldTime = 2.0f, kRunTime = 2.5f;
 
-// The reward carrier's four walks (world points; the fortress stands at the origin and keeps a clear
-// ring of about 1 unit). Each is a loop: the carrier appears at the last point and walks 0 ... 14.
+// The reward carrier's four walks (world points; the fortress stands at the origin). They keep to the
+// band of the field that the HUD leaves open (about -1 to 1.2 units around the fortress, clear of the
+// speed control and the free-crystal button below it). Each is a loop: the carrier appears at the last
+// point and walks 0 ... 14.
 using CarrierPath = std::array<engine::Vec3, EnemyRewardCrystal::kPathPoints>;
-constexpr CarrierPath kPathLeft{{{-2.1f, -0.5f, 0}, {-1.6f, -1.1f, 0}, {-1.1f, -1.6f, 0}, {-1.7f, -2.0f, 0},
-                                 {-2.2f, -1.4f, 0}, {-1.9f, -0.4f, 0}, {-1.4f, 0.3f, 0}, {-1.9f, 1.0f, 0},
-                                 {-1.3f, 1.6f, 0}, {-1.8f, 2.2f, 0}, {-2.2f, 1.6f, 0}, {-1.6f, 0.9f, 0},
-                                 {-2.1f, 0.3f, 0}, {-1.5f, -0.2f, 0}, {-2.2f, 0.0f, 0}}};
+constexpr CarrierPath kPathLeft{{{-2.2f, 0.2f, 0}, {-1.7f, 0.7f, 0}, {-1.1f, 0.85f, 0}, {-1.6f, 1.05f, 0},
+                                 {-2.2f, 0.9f, 0}, {-1.9f, 0.3f, 0}, {-1.3f, -0.1f, 0}, {-1.8f, -0.6f, 0},
+                                 {-1.1f, -0.8f, 0}, {-1.6f, -0.3f, 0}, {-2.2f, -0.5f, 0}, {-1.5f, 0.4f, 0},
+                                 {-1.0f, 0.2f, 0}, {-1.6f, 0.0f, 0}, {-2.3f, -0.1f, 0}}};
 constexpr CarrierPath Mirrored(const CarrierPath& p) {
   CarrierPath m{};
   for (size_t i = 0; i < m.size(); ++i) m[i] = {-p[i].x, p[i].y, p[i].z};
   return m;
 }
 constexpr CarrierPath kPathRight = Mirrored(kPathLeft);
-constexpr CarrierPath kPathTop{{{-1.6f, 2.3f, 0}, {-0.9f, 1.8f, 0}, {-0.2f, 2.3f, 0}, {0.5f, 1.8f, 0},
-                                {1.2f, 2.3f, 0}, {1.8f, 1.7f, 0}, {1.2f, 1.3f, 0}, {0.4f, 1.4f, 0},
-                                {-0.4f, 1.3f, 0}, {-1.2f, 1.4f, 0}, {-1.9f, 1.9f, 0}, {-1.2f, 2.4f, 0},
-                                {0.0f, 2.5f, 0}, {1.0f, 2.0f, 0}, {-2.1f, 2.2f, 0}}};
-constexpr CarrierPath kPathDown{{{1.6f, -1.7f, 0}, {0.9f, -1.3f, 0}, {0.2f, -1.8f, 0}, {-0.5f, -1.3f, 0},
-                                 {-1.2f, -1.8f, 0}, {-1.8f, -1.4f, 0}, {-1.3f, -2.1f, 0}, {-0.5f, -2.2f, 0},
-                                 {0.3f, -2.1f, 0}, {1.1f, -2.2f, 0}, {1.8f, -2.0f, 0}, {1.2f, -1.5f, 0},
-                                 {0.0f, -1.4f, 0}, {-0.9f, -1.6f, 0}, {2.1f, -1.6f, 0}}};
+constexpr CarrierPath kPathTop{{{-1.9f, 0.7f, 0}, {-1.3f, 0.95f, 0}, {-0.7f, 0.75f, 0}, {0.0f, 0.9f, 0},
+                                {0.7f, 0.75f, 0}, {1.3f, 0.95f, 0}, {1.9f, 0.7f, 0}, {1.4f, 0.45f, 0},
+                                {0.8f, 0.8f, 0}, {0.1f, 0.95f, 0}, {-0.6f, 0.8f, 0}, {-1.2f, 0.55f, 0},
+                                {-1.8f, 0.9f, 0}, {-1.3f, 0.4f, 0}, {-2.2f, 0.5f, 0}}};
+constexpr CarrierPath kPathDown{{{1.9f, -0.4f, 0}, {1.2f, -0.7f, 0}, {0.6f, -0.9f, 0}, {0.0f, -0.75f, 0},
+                                 {-0.6f, -0.95f, 0}, {-1.2f, -0.7f, 0}, {-1.9f, -0.45f, 0}, {-1.3f, -0.35f, 0},
+                                 {-0.7f, -0.65f, 0}, {0.0f, -0.95f, 0}, {0.7f, -0.7f, 0}, {1.3f, -0.4f, 0},
+                                 {0.8f, -0.85f, 0}, {0.2f, -0.6f, 0}, {2.2f, -0.3f, 0}}};
 constexpr float kCarrierRadius = 0.34f, kCarrierSize = 0.72f;
-constexpr engine::Vec3 kEggMosterAt{1.75f, 1.05f, 0};
+constexpr engine::Vec3 kEggMosterAt{2.25f, 0.95f, 0};
 constexpr float kEggMosterRadius = 0.4f, kEggMosterSize = 0.86f;
 
 engine::CircleCollider2D& AddCircle(engine::GameObject& o, float radius, bool trigger = true) {
@@ -385,6 +387,22 @@ void BattleScene::RegisterScreens() {
     UIGamePlay* hud = UIGamePlay::Instance();
     if (!hud) return error = "the battle's settings open only in a battle", false;
     hud->ShowSetting();
+    return true;
+  });
+  ScreenDirectory::Register("reward-carrier", [](engine::Runtime&, std::string& error) {
+    UIGamePlay* hud = UIGamePlay::Instance();
+    EnemyRewardCrystal* carrier = hud ? hud->enemyRewardCrystal.Get() : nullptr;
+    if (!carrier) return error = "the reward carrier walks only in a battle", false;
+    carrier->RunEnemyReward(hud->isChest);
+    return true;
+  });
+  ScreenDirectory::Register("egg-popup", [](engine::Runtime&, std::string& error) {
+    UIGamePlay* hud = UIGamePlay::Instance();
+    EggMoster* egg = hud ? hud->eggMoster.Get() : nullptr;
+    if (!egg || !egg->gameObject().activeInHierarchy()) return error = "the egg creature shows only during its event", false;
+    if (!egg->isOpenEgg) egg->timeRun = static_cast<float>(egg->timeCooldown);  // its egg comes up now
+    egg->Update();
+    egg->Tap();
     return true;
   });
   ScreenDirectory::Register("revival", [](engine::Runtime&, std::string& error) {

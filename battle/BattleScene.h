@@ -39,8 +39,9 @@ BattleObjects Build(engine::Runtime& rt);
 // Adds the look: camera and sprites, the zone's backdrop, the HUD. Does nothing in a build without
 // drawing.
 void Decorate(engine::Runtime& rt, BattleObjects& objects);
-// Registers the battle's dialogs with the screen directory: "settings-battle" (the settings panel) and
-// "revival" (the fortress falls: the next offer of the fall sequence).
+// Registers the battle's dialogs with the screen directory: "settings-battle" (the settings panel),
+// "revival" (the fortress falls: the next offer of the fall sequence), "reward-carrier" (the reward
+// carrier is sent now) and "egg-popup" (the egg creature, when shown, holds up its egg and is tapped).
 void RegisterScreens();
 
 }  // namespace BattleScene
