@@ -194,7 +194,7 @@ void BuildTutorial(GameObject& canvas, UIGamePlay& hud) {
   ui::AddImage(bubble, "ui/Panel", engine::ImageType::Sliced).raycastTarget = false;
   engine::Text& said = Lbl(bubble, "Text", "", kCentre, {0, 12}, {470, 180}, 30, kInk, engine::TextAnchor::MiddleLeft, true);
   said.bold = false;
-  Lbl(bubble, "Next", BattleView::Translate("Hud_TapToContinue"), kBottomRight, {-96, 24}, {180, 30}, 20, kInkSoft,
+  Lbl(bubble, "Next", BattleView::Translate("Hud_TapToContinue"), kBottomRight, {-150, 22}, {260, 30}, 20, kInkSoft,
       engine::TextAnchor::MiddleRight);
   Pic(npcObject, "Character", "ui/Npc_Guide", kCentre, {-236, -70}, {220, 220});
   auto& npc = npcObject.AddComponent<NpcController>();
