@@ -16,6 +16,7 @@
 #include "battle/RewardGame.h"
 #include "battle/SateLlite.h"
 #include "battle/SetSpineEnemy.h"
+#include "battle/SkillTower.h"
 #include "battle/TextDamage.h"
 #include "battle/Trap.h"
 #include "battle/UIGamePlay.h"
@@ -301,9 +302,11 @@ BattleObjects BattleScene::Build(engine::Runtime& rt) {
     auto& label = Child(rt, o, "Label");
     label.transform().SetLocalPosition({0.42f, 0, 0});
     icon.label = engine::Ref<engine::TextRenderer>(&label.AddComponent<engine::TextRenderer>());
+    icon.x = engine::Ref<PoolObject>(&icon);
     hud.rg = engine::Ref<RewardGame>(&icon);
   }
   hud.fxHealing = Child(rt, fortress, "FxHealing", false).ref();
+  SkillTower::Build(rt, out);
 
   Decorate(rt, out);
   return out;

@@ -40,7 +40,8 @@ class RewardGame;
 class AnimFly;
 
 // Who holds the battle paused.
-enum class PauseHolder { Settings, SpeedOffer, EnemyReward, UpgradeOffer, Revival, RevivalBooster, Tutorial, BossReward, GameOver };
+// Skill: the tower skill's cast transition, which holds the battle nearly frozen for a real second.
+enum class PauseHolder { Settings, SpeedOffer, EnemyReward, UpgradeOffer, Revival, RevivalBooster, Tutorial, BossReward, GameOver, Skill };
 
 class UIGamePlay : public engine::Cloneable<UIGamePlay> {
 public:
