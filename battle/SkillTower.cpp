@@ -76,6 +76,11 @@ SkillTower& SkillTower::Build(engine::Runtime& rt, BattleObjects& objects) {
   root.AddComponent<Tick>();
   SkillTower& manager = root.AddComponent<SkillTower>();
   manager.skills.resize(static_cast<size_t>(EnumCount<ESkill>));
+  // The cast's overlay over the field: the skill's large picture and the transition's sparkle.
+  engine::GameObject& cast = Child(rt, root, "SkillCast", false);
+  manager.activeSkill = cast.ref();
+  manager.iconActiveSkill = engine::Ref<engine::SpriteRenderer>(&Child(rt, cast, "Picture").AddComponent<engine::SpriteRenderer>());
+  manager.transition = Child(rt, cast, "Transition", false).ref();
   auto put = [&](SkillBase& s) { manager.skills[static_cast<size_t>(ToNumber(s.kind))] = engine::Ref<SkillBase>(&s); };
 
   {

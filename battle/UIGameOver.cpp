@@ -33,7 +33,10 @@ void UIGameOver::ShowPanel(int wavesCleared) {
   shown = true;
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  if (wavesCleared > kWavesForInterstitial) gm->ShowInter(Placement::Inter_Wave10EndGame, false);
+  if (wavesCleared > kWavesForInterstitial) {
+    askedInterstitial = true;
+    gm->ShowInter(Placement::Inter_Wave10EndGame, false);
+  }
   BattleView::SetText(zone.Get(), BattleView::Translate("World") + " " + std::to_string(gm->Zone + 1));
   BattleView::SetText(wave.Get(), BattleView::Translate("Wave") + " " + std::to_string(wavesCleared));
   const int best = gm->Player().GetZoneReward(gm->Zone).bestPlayer;

@@ -27,6 +27,7 @@ public:
   int paidByPacks = 0;         // the shown gold beyond what the battle earned, paid once
   bool isClaim = false;
   bool shown = false;
+  bool askedInterstitial = false;  // the panel asked for its interstitial
 
   // The gold shown for `gold` earned with the packs that run.
   static int ShownGold(int gold, bool isTicket, bool isTicketVip);
