@@ -270,21 +270,19 @@ void BattleHud::Build(engine::Runtime& rt, BattleObjects& o, GameObject& canvas)
   // The tower skill's button, above the free-crystal video in reach of the left thumb: the skill's icon,
   // the radial cool-down with the seconds left, and a glow while it is ready.
   {
-    GameObject& slot = El(game, "SkillSlot", kBottomLeft, {70, 260}, {112, 112});
+    GameObject& slot = El(game, "SkillSlot", kBottomLeft, {64, 238}, {104, 104});
     GameObject* skills = o.root->FindChild("Skills");
     SkillTower* skill = skills ? skills->GetComponent<SkillTower>() : nullptr;
-    engine::Image& glow = Pic(slot, "SkillReady", "ui/Circle_Soft", kCentre, {0, 0}, {150, 150});
+    engine::Image& glow = Pic(slot, "SkillReady", "ui/Circle_Soft", kCentre, {0, 0}, {136, 136});
     glow.color = kGold;
     glow.gameObject().SetActive(false);
-    engine::Button& b = Btn(slot, "BtnSkill", "", "ui/Button_Blue", kCentre, {0, 0}, {104, 104}, 24,
+    engine::Button& b = Btn(slot, "BtnSkill", "", "ui/Button_Blue", kCentre, {0, 0}, {100, 100}, 24,
                             [ref = engine::Ref<SkillTower>(skill)] {
                               if (SkillTower* t = ref.Get()) t->BtnUseSkill();
                             });
     if (GameObject* label = b.gameObject().FindChild("Label")) label->SetActive(false);
-    engine::Image& icon = Pic(b.gameObject(), "Icon", "ui/Icon_Skill", kCentre, {0, 2}, {80, 80});
-    engine::Image& cool = Pic(b.gameObject(), "CoolDown", "ui/Circle_Soft", kCentre, {0, 0}, {100, 100});
-    cool.sprite = "";
-    cool.preserveAspect = false;
+    engine::Image& icon = Pic(b.gameObject(), "Icon", "ui/Icon_Skill", kCentre, {0, 2}, {78, 78});
+    engine::Image& cool = Pic(b.gameObject(), "CoolDown", "ui/Skill_CoolDown", kCentre, {0, 2}, {80, 80});
     cool.color = Color(0.08f, 0.1f, 0.16f, 0.62f);
     cool.type = engine::ImageType::Filled;
     cool.fillMethod = engine::FillMethod::Radial360;

@@ -21,6 +21,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -77,7 +78,7 @@ SkillTower& SkillTower::Build(engine::Runtime& rt, BattleObjects& objects) {
   SkillTower& manager = root.AddComponent<SkillTower>();
   manager.skills.resize(static_cast<size_t>(EnumCount<ESkill>));
   // The cast's overlay over the field: the skill's large picture and the transition's sparkle.
-  engine::GameObject& cast = Child(rt, root, "SkillCast", false);
+  engine::GameObject& cast = Child(rt, *objects.fortress, "SkillCast", false);
   manager.activeSkill = cast.ref();
   manager.iconActiveSkill = engine::Ref<engine::SpriteRenderer>(&Child(rt, cast, "Picture").AddComponent<engine::SpriteRenderer>());
   manager.transition = Child(rt, cast, "Transition", false).ref();
@@ -151,7 +152,11 @@ SkillTower& SkillTower::Build(engine::Runtime& rt, BattleObjects& objects) {
   }
   {
     auto& s = SkillObject<SkillTowerGold>(rt, root, ESkill::SkillTowerGold);
-    s.fx = Child(rt, *objects.fortress, "SkillGoldFx", false).ref();
+    engine::GameObject& glow = Child(rt, *objects.fortress, "SkillGoldFx", false);
+    s.fx = glow.ref();
+    engine::GameObject& factor = Child(rt, glow, "Factor");
+    factor.transform().SetLocalPosition({0, 0.62f, 0});
+    s.textX = engine::Ref<engine::TextRenderer>(&factor.AddComponent<engine::TextRenderer>());
     put(s);
   }
   {
@@ -173,7 +178,7 @@ SkillTower& SkillTower::Build(engine::Runtime& rt, BattleObjects& objects) {
   }
   {
     auto& s = SkillObject<SkillTowerSnow>(rt, root, ESkill::SkillTowerSnow);
-    s.fx = Child(rt, s.gameObject(), "Frost", false).ref();
+    s.fx = Child(rt, *objects.fortress, "SkillFrost", false).ref();
     put(s);
   }
   {

@@ -45,6 +45,9 @@ public:
   // The skill objects of every kind and the manager, in the battle's root (no look: TowerSkillArt adds
   // it). The button's widgets are linked by the HUD.
   static SkillTower& Build(engine::Runtime& rt, BattleObjects& objects);
+  // The skills' look: sprites and effects of every skill object and of the cast's overlay
+  // (TowerSkillArt.cpp). Changes nothing of how they play.
+  static void Decorate(engine::Runtime& rt, BattleObjects& objects);
 
   // Game seconds that last `realSeconds` of real time at the battle speed the player has chosen (the
   // skills' "one real second at any speed").

@@ -18,6 +18,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/TextRenderer.h"
 #include "game/GameManager.h"
 
 namespace idlefort {
@@ -124,6 +125,7 @@ engine::Routine SkillTowerBasic::Land(size_t i) {
   BattleView::ShowEffect(fx[i].Get());
   co_await engine::WaitSeconds(SkillConst::kCraterDelay);
   Show(hole[i], true);
+  BattleView::HideEffect(fx[i].Get());
   co_await engine::WaitSeconds(SkillConst::kCraterSeconds);
   Show(listObject[i], false);
 }
@@ -297,7 +299,10 @@ engine::Routine SkillTowerKestrune::Fire() {
 
 // --- gold --------------------------------------------------------------------------------------------
 
-void SkillTowerGold::OnCloned(const engine::CloneMap& map) { fx = map.Map(fx); }
+void SkillTowerGold::OnCloned(const engine::CloneMap& map) {
+  fx = map.Map(fx);
+  textX = map.Map(textX);
+}
 
 void SkillTowerGold::InitSkill() {
   if (UIGamePlay* hud = UIGamePlay::Instance()) hud->skillGold = 1;
@@ -310,6 +315,7 @@ engine::Routine SkillTowerGold::Run() {
   const float r = runtime().random().Range(0.0f, 100.0f);
   const int factor = r < SkillConst::kGoldX2Below ? 2 : r < SkillConst::kGoldX3Below ? 3 : 4;
   showXGold = factor;
+  BattleView::SetText(textX.Get(), "x" + std::to_string(factor));
   if (UIGamePlay* hud = UIGamePlay::Instance()) hud->skillGold = factor;
   co_await engine::WaitSeconds(SkillConst::kGoldSeconds);
   BattleView::HideEffect(fx.Get());

@@ -14,6 +14,10 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Tween.h"
 
+namespace engine {
+class TextRenderer;
+}
+
 namespace idlefort {
 
 class BulletBase;
@@ -118,7 +122,8 @@ private:
 class SkillTowerGold : public engine::Cloneable<SkillTowerGold, SkillBase> {
 public:
   int showXGold = 1;
-  engine::Ref<engine::GameObject> fx;  // designer
+  engine::Ref<engine::GameObject> fx;         // designer
+  engine::Ref<engine::TextRenderer> textX;    // designer: "x" and the factor, over the glow
   void InitSkill() override;
   void OnCloned(const engine::CloneMap& map) override;
 
