@@ -455,7 +455,7 @@ void BattleHud::Build(engine::Runtime& rt, BattleObjects& o, GameObject& canvas)
       GameObject& row = El(f, "BoosterRow", kTop, {0, y}, {540, 60});
       ui::AddImage(row, "ui/Frame_Card", engine::ImageType::Sliced).raycastTarget = false;
       Pic(row, "Icon", icons[i], kLeft, {36, 0}, {44, 44});
-      Lbl(row, "Name", BattleView::Translate(keys[i]), kLeft, {150, 0}, {190, 44}, 24, kInkSoft,
+      Lbl(row, "Name", BattleView::Translate(keys[i]), kLeft, {178, 0}, {200, 44}, 24, kInkSoft,
           engine::TextAnchor::MiddleLeft);
       *now[i] = engine::Ref<engine::Text>(&Lbl(row, "Now", "0", kRight, {-170, 0}, {110, 44}, 26, kInk));
       Lbl(row, "Arrow", "\xE2\x86\x92", kRight, {-110, 0}, {30, 44}, 26, kInkSoft);
