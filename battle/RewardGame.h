@@ -19,8 +19,8 @@ namespace idlefort {
 
 class RewardGame : public engine::Cloneable<RewardGame, PoolObject> {
 public:
-  // The hop: kHopHeight high over kHopSeconds, sideways by U(-0.2, -0.1)... see Init; the amount then
-  // shows for kShowSeconds.
+  // The hop: one arc kHopHeight high over kHopSeconds, sideways by Offset; the amount then shows for
+  // kShowSeconds of game time.
   static constexpr float kHopHeight = 0.2f;
   static constexpr double kHopSeconds = 0.5, kShowSeconds = 2;
 
