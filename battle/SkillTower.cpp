@@ -94,7 +94,7 @@ SkillTower& SkillTower::Build(engine::Runtime& rt, BattleObjects& objects) {
       s.hole.push_back(Child(rt, m, "Crater", false).ref());
       s.fx.push_back(Child(rt, m, "Fx", false).ref());
     }
-    s.curve = engine::Curve({{0, 0, 0, 0}, {1, 1, 2, 2}});  // falls faster as it nears the ground
+    s.curve = engine::Curve({{0, 0, 0.7f, 0.7f}, {1, 1, 1.3f, 1.3f}});  // a little faster as it nears the ground
     put(s);
   }
   {
