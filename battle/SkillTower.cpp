@@ -155,7 +155,7 @@ SkillTower& SkillTower::Build(engine::Runtime& rt, BattleObjects& objects) {
     engine::GameObject& glow = Child(rt, *objects.fortress, "SkillGoldFx", false);
     s.fx = glow.ref();
     engine::GameObject& factor = Child(rt, glow, "Factor");
-    factor.transform().SetLocalPosition({0, 0.62f, 0});
+    factor.transform().SetLocalPosition({0, -0.98f, 0});
     s.textX = engine::Ref<engine::TextRenderer>(&factor.AddComponent<engine::TextRenderer>());
     put(s);
   }

@@ -102,8 +102,8 @@ void SkillTower::Decorate(engine::Runtime& rt, BattleObjects& objects) {
       if (engine::GameObject* o = Get(s->fx)) {
         Sprite(*o, "fx/GoldGlow", 1.7f, kFx, 1);
         if (engine::TextRenderer* t = s->textX.Get()) {
-          t->height = 0.42f;
-          t->color = Color::Hex(0xffd23f);
+          t->height = 0.46f;
+          t->color = Color::White();
           t->sortingLayer = kTop;
         }
         auto& p = Burst(*o, Color::Hex(0xffd23f), Color::Hex(0xfff0a0), 14, 0.8f, 1.2f);
