@@ -87,7 +87,7 @@ constexpr uint64_t kMaxSeed = ~uint64_t{0};
 std::string UsageText() {
   return "usage: idlefort [options]\n"
          "       idlefort sim --zone Z [--seconds T] [--speed X] [--seed S] [--profile FILE] [--csv FILE]\n"
-         "                    [--buy none|cheapest|attack-first|balanced]\n"
+         "                    [--buy none|cheapest|attack-first|balanced] [--skills]\n"
          "                    [--data-dir DIR]   (a headless battle; prints one JSON line)\n"
          "\n"
          "Starts the game in a window (540 x 960, resizable; F11 toggles full screen). Options:\n"
@@ -120,7 +120,7 @@ std::string UsageText() {
 std::string SimUsageText() {
   return "usage: idlefort sim --zone Z [--seconds T] [--speed X] [--seed S] [--profile FILE] [--csv FILE] "
          "[--data-dir DIR]\n"
-         "                    [--buy none|cheapest|attack-first|balanced]\n";
+         "                    [--buy none|cheapest|attack-first|balanced] [--skills]\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -202,6 +202,8 @@ SimParseResult ParseSimCommandLine(const std::vector<std::string>& args) {
       ok = w.TakeText(o.csv);
     } else if (a == "--data-dir") {
       ok = w.TakeFolder(o.dataDir);
+    } else if (a == "--skills") {
+      o.skills = true;
     } else if (a == "--buy") {
       std::string policy;
       ok = w.TakeText(policy);

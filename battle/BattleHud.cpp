@@ -11,7 +11,10 @@
 #include "battle/GamePlay.h"
 #include "battle/HudConst.h"
 #include "battle/ItemStatsController.h"
+#include "battle/RevivalBooster.h"
+#include "battle/SkillTower.h"
 #include "battle/TutorialInGame.h"
+#include "battle/UIGameOver.h"
 #include "battle/UIGamePlay.h"
 #include "core/NpcController.h"
 #include "engine/core/GameObject.h"
@@ -312,8 +315,38 @@ void BattleHud::Build(engine::Runtime& rt, BattleObjects& o, GameObject& canvas)
     b.gameObject().SetActive(false);
     hud.btnWatchVideo = b.gameObject().ref();
   }
-  // Where the tower skill's button goes (the skills fill it).
-  El(game, "SkillSlot", kBottomLeft, {60, 240}, {96, 96});
+  // The tower skill's button, above the free-crystal video in reach of the left thumb: the skill's icon,
+  // the radial cool-down with the seconds left, and a glow while it is ready.
+  {
+    GameObject& slot = El(game, "SkillSlot", kBottomLeft, {64, 238}, {104, 104});
+    GameObject* skills = o.root->FindChild("Skills");
+    SkillTower* skill = skills ? skills->GetComponent<SkillTower>() : nullptr;
+    engine::Image& glow = Pic(slot, "SkillReady", "ui/Circle_Soft", kCentre, {0, 0}, {136, 136});
+    glow.color = kGold;
+    glow.gameObject().SetActive(false);
+    engine::Button& b = Btn(slot, "BtnSkill", "", "ui/Button_Blue", kCentre, {0, 0}, {100, 100}, 24,
+                            [ref = engine::Ref<SkillTower>(skill)] {
+                              if (SkillTower* t = ref.Get()) t->BtnUseSkill();
+                            });
+    if (GameObject* label = b.gameObject().FindChild("Label")) label->SetActive(false);
+    engine::Image& icon = Pic(b.gameObject(), "Icon", "ui/Icon_Skill", kCentre, {0, 2}, {78, 78});
+    engine::Image& cool = Pic(b.gameObject(), "CoolDown", "ui/Skill_CoolDown", kCentre, {0, 2}, {80, 80});
+    cool.color = Color(0.08f, 0.1f, 0.16f, 0.62f);
+    cool.type = engine::ImageType::Filled;
+    cool.fillMethod = engine::FillMethod::Radial360;
+    cool.fillOrigin = engine::FillOrigin::Top;
+    cool.fillClockwise = false;
+    engine::Text& seconds = Lbl(b.gameObject(), "TextTimeSkill", "60", kCentre, {0, 0}, {96, 56}, 38, Color::White());
+    if (skill) {
+      skill->button = slot.ref();
+      skill->btnSkill = engine::Ref<engine::Button>(&b);
+      skill->iconSkill = engine::Ref<engine::Image>(&icon);
+      skill->coolDownImage = engine::Ref<engine::Image>(&cool);
+      skill->textTimeSkill = engine::Ref<engine::Text>(&seconds);
+      skill->fx = glow.gameObject().ref();
+    }
+    slot.SetActive(false);
+  }
 
   // --- the purse along the top.
   GameObject& top = ui::CreateElement(canvas, "TopBar");
@@ -474,25 +507,61 @@ void BattleHud::Build(engine::Runtime& rt, BattleObjects& o, GameObject& canvas)
              Call(hud, &UIGamePlay::BtnLoadLobbySetting), 70);
   hud.uiRevival = revival.root->ref();
 
-  Popup booster = MakePopup(rt, canvas, "UIRevival2", "Hud_Revival2_Title", BattleView::Translate("Hud_Revival2_Body"), 400);
+  Popup booster = MakePopup(rt, canvas, "UIRevival2", "Hud_Revival2_Title", BattleView::Translate("Hud_Revival2_Body"), 620);
+  {
+    // Attack, attack speed and health: now → after the boost.
+    GameObject& f = *booster.frame;
+    auto& view = booster.root->AddComponent<RevivalBooster>();
+    const char* icons[3] = {"ui/Stat_Attack", "ui/Stat_Extra", "ui/Stat_Health"};
+    const char* keys[3] = {"Hud_Booster_Attack", "Hud_Booster_Speed", "Hud_Booster_Health"};
+    engine::Ref<engine::Text>* now[3] = {&view.attackNow, &view.speedNow, &view.healthNow};
+    engine::Ref<engine::Text>* next[3] = {&view.attackNext, &view.speedNext, &view.healthNext};
+    for (int i = 0; i < 3; ++i) {
+      const float y = -236.0f - 70.0f * static_cast<float>(i);
+      GameObject& row = El(f, "BoosterRow", kTop, {0, y}, {540, 60});
+      ui::AddImage(row, "ui/Frame_Card", engine::ImageType::Sliced).raycastTarget = false;
+      Pic(row, "Icon", icons[i], kLeft, {36, 0}, {44, 44});
+      Lbl(row, "Name", BattleView::Translate(keys[i]), kLeft, {178, 0}, {200, 44}, 24, kInkSoft,
+          engine::TextAnchor::MiddleLeft);
+      *now[i] = engine::Ref<engine::Text>(&Lbl(row, "Now", "0", kRight, {-170, 0}, {110, 44}, 26, kInk));
+      Lbl(row, "Arrow", "\xE2\x86\x92", kRight, {-110, 0}, {30, 44}, 26, kInkSoft);
+      *next[i] = engine::Ref<engine::Text>(&Lbl(row, "Next", "0", kRight, {-50, 0}, {110, 44}, 26, kGreen));
+    }
+  }
   buttonsRow(*booster.frame, "BtnRevivalBooster", "Hud_Revive", Call(hud, &UIGamePlay::RevivalBooster), "BtnGiveUp2",
              "Hud_NoThanks", Call(hud, &UIGamePlay::BtnLoadLobbySetting), 70);
   hud.uiRevival2 = booster.root->ref();
 
-  Popup lose = MakePopup(rt, canvas, "UILose", "GameOver", "", 520);
+  Popup lose = MakePopup(rt, canvas, "UILose", "GameOver", "", 700);
   {
     GameObject& f = *lose.frame;
+    auto& panel = lose.root->AddComponent<UIGameOver>();
+    panel.zone = engine::Ref<engine::Text>(&Lbl(f, "Zone", "", kTop, {0, -118}, {560, 44}, 30, kInkSoft));
+    panel.wave = engine::Ref<engine::Text>(&Lbl(f, "Wave", "", kTop, {0, -180}, {560, 64}, 46, kInk));
+    panel.bestWave = engine::Ref<engine::Text>(&Lbl(f, "BestWave", "", kTop, {0, -232}, {560, 40}, 26, kInkSoft));
     auto line = [&](const char* name, const char* icon, const char* key, float y) {
-      Pic(f, "Icon", icon, kTop, {-200, y}, {48, 48});
-      Lbl(f, "Name", BattleView::Translate(key), kTop, {-40, y}, {260, 48}, 28, kInkSoft, engine::TextAnchor::MiddleLeft);
-      return engine::Ref<engine::Text>(&Lbl(f, name, "0", kTop, {190, y}, {140, 48}, 32, kInk, engine::TextAnchor::MiddleRight));
+      GameObject& row = El(f, "Row", kTop, {0, y}, {540, 62});
+      ui::AddImage(row, "ui/Frame_Card", engine::ImageType::Sliced).raycastTarget = false;
+      Pic(row, "Icon", icon, kLeft, {40, 0}, {46, 46});
+      Lbl(row, "Name", BattleView::Translate(key), kLeft, {190, 0}, {250, 46}, 26, kInkSoft, engine::TextAnchor::MiddleLeft);
+      return engine::Ref<engine::Text>(&Lbl(row, name, "0", kRight, {-90, 0}, {160, 46}, 32, kInk, engine::TextAnchor::MiddleRight));
     };
-    hud.textLoseWaves = line("Waves", "ui/Icon_Speed", "Hud_WavesCleared", -140);
-    hud.textLoseGold = line("Gold", "icon/Icon_COIN", "Hud_GoldEarned", -206);
-    hud.textLosePoison = line("Poison", "icon/Icon_POISON", "Hud_PoisonEarned", -272);
-    Btn(f, "BtnLoseHome", BattleView::Translate("Hud_Home"), "ui/Button_Green", kBottom, {0, 70}, {320, 86}, 30,
-        [ref = engine::Ref<UIGamePlay>(&hud)] {
-          if (UIGamePlay* h = ref.Get()) h->LoadHome(false, 0);
+    hud.textLosePoison = line("Poison", "icon/Icon_POISON", "Hud_PoisonEarned", -300);
+    hud.textLoseGold = line("Gold", "icon/Icon_COIN", "Hud_GoldEarned", -372);
+    panel.valuePoison = hud.textLosePoison;
+    panel.valueGold = hud.textLoseGold;
+    engine::Button& x4 = Btn(f, "BtnX4Reward", BattleView::Translate("Hud_GameOver_X4"), "ui/Button_Yellow", kBottom,
+                             {0, 176}, {420, 92}, 30, [ref = engine::Ref<UIGameOver>(&panel)] {
+                               if (UIGameOver* p = ref.Get()) p->LoadHomeX4Reaward();
+                             });
+    if (GameObject* label = x4.gameObject().FindChild("Label")) {
+      if (auto* t = label->GetComponent<engine::Text>()) t->color = kInk;
+      ui::RectOf(*label).anchoredPosition = {28, 0};
+    }
+    Pic(x4.gameObject(), "Video", "ui/Icon_Video", kLeft, {46, 0}, {52, 52});
+    Btn(f, "BtnLoseHome", BattleView::Translate("Hud_Home"), "ui/Button_Green", kBottom, {0, 66}, {320, 86}, 30,
+        [ref = engine::Ref<UIGameOver>(&panel)] {
+          if (UIGameOver* p = ref.Get()) p->LoadHome();
         });
   }
   hud.uiLose = lose.root->ref();

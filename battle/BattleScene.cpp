@@ -19,6 +19,7 @@
 #include "battle/RewardGame.h"
 #include "battle/SateLlite.h"
 #include "battle/SetSpineEnemy.h"
+#include "battle/SkillTower.h"
 #include "battle/TextDamage.h"
 #include "battle/Trap.h"
 #include "battle/UIGamePlay.h"
@@ -331,9 +332,11 @@ BattleObjects BattleScene::Build(engine::Runtime& rt) {
     auto& label = Child(rt, o, "Label");
     label.transform().SetLocalPosition({0.42f, 0, 0});
     icon.label = engine::Ref<engine::TextRenderer>(&label.AddComponent<engine::TextRenderer>());
+    icon.x = engine::Ref<PoolObject>(&icon);
     hud.rg = engine::Ref<RewardGame>(&icon);
   }
   hud.fxHealing = Child(rt, fortress, "FxHealing", false).ref();
+  SkillTower::Build(rt, out);
 
   // The reward carrier and the egg creature: tappable, on a layer that touches nothing, hidden until
   // sent (the carrier) or until the battle starts during their event (the egg creature).

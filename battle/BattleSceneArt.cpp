@@ -15,6 +15,7 @@
 #include "battle/FrozenBomb.h"
 #include "battle/GamePlay.h"
 #include "battle/SateLlite.h"
+#include "battle/SkillTower.h"
 #include "battle/TextDamage.h"
 #include "battle/Trap.h"
 #include "battle/UIGamePlay.h"
@@ -173,6 +174,7 @@ void BattleScene::Decorate(engine::Runtime& rt, BattleObjects& o) {
   auto& canvasObject = rt.CreateObject("Canvas", o.root);
   canvasObject.AddComponent<engine::Canvas>();
   BattleHud::Build(rt, o, canvasObject);
+  SkillTower::Decorate(rt, o);
 
   // The death mark, the reward icon and the upgrade flash.
   if (auto* mark = hud.meat.Get()) Sprite(mark->gameObject(), "fx/Splat", 0.5f, kLayerGround, 5);

@@ -29,6 +29,7 @@
 #include "data/PlayerRecords.h"
 #include "data/RecordFields.h"
 #include "data/TowerData.h"
+#include "battle/SkillTower.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -179,7 +180,7 @@ bool ReadSimProfile(std::string_view json, SimProfile& p, std::string& error) {
   jsonio::Problems problems;
   jsonio::FieldReader r(root, "profile", problems, /*required=*/false);
   static constexpr std::string_view kMembers[] = {"stats", "lab", "equipment", "panels", "tower", "star",
-                                                  "towerLevel"};
+                                                  "towerLevel", "skills"};
   for (const auto& [name, value] : root.items()) {
     if (std::find(std::begin(kMembers), std::end(kMembers), name) == std::end(kMembers))
       r.Report(name, "unknown member");
@@ -203,6 +204,7 @@ bool ReadSimProfile(std::string_view json, SimProfile& p, std::string& error) {
   r.Int("tower", p.tower, 0, EnumCount<ETower> - 1);
   r.Int("star", p.star, 0, SimProfile::kMaxStars);
   r.Int("towerLevel", p.towerLevel, 0, kMaxStoredLevel);
+  r.Bool("skills", p.skills);
   if (problems.empty()) return true;
   error.clear();
   for (const std::string& problem : problems) error += (error.empty() ? "" : "; ") + problem;
@@ -225,6 +227,7 @@ std::string SimResult::ToJson() const {
   j["peak_enemies"] = peakEnemies;
   j["peak_shots"] = peakShots;
   j["fell"] = fell;
+  if (casts >= 0) j["casts"] = casts;
   return j.dump();
 }
 
@@ -328,6 +331,9 @@ std::optional<SimResult> RunSimulation(const SimOptions& o, std::string& error) 
     double nextLook = 0;
     result.buy = o.buy;
     int lastWave = gp->indexWave;
+    // Skills only when asked, so that a run without them plays exactly as before.
+    const bool useSkills = o.skills || (haveLevels && levels.skills);
+    SkillTower* skill = useSkills ? SkillTower::Instance() : nullptr;
     // A simulated player watches no video: the first fall (the revival offer) ends the battle.
     auto fallen = [hud] { return hud->isGameOver || hud->numberRevival > 0; };
     while (rt.clock().time() < o.seconds && !fallen()) {
@@ -337,6 +343,7 @@ std::optional<SimResult> RunSimulation(const SimOptions& o, std::string& error) 
       if (hud->IsPausedBy(PauseHolder::Tutorial)) {
         if (TutorialInGame* tut = hud->tutorialInGame.Get()) tut->BtnHideNpc();
       }
+      if (skill && skill->isActive && !fallen()) skill->BtnUseSkill();
       if (rt.clock().time() >= nextLook && !fallen()) {
         nextLook = rt.clock().time() + Buyer::kLookSeconds;
         const int before = hud->sliver;
@@ -360,6 +367,7 @@ std::optional<SimResult> RunSimulation(const SimOptions& o, std::string& error) 
     result.bosses = gp->bossKill;
     result.brains = hud->sliver + spent - brainsAtStart;
     result.gold = profile.GetGold() - goldAtStart;
+    if (useSkills) result.casts = skill ? skill->casts : 0;
     rt.tweens().KillAll();
   }
   engine::PrefStore::SetCurrent(nullptr);

@@ -22,10 +22,12 @@ const char* BuyPolicyName(BuyPolicy p);
 
 // The levels a JSON profile gives the simulated player:
 //   {"stats": {"Attack": 10, ...}, "lab": {"Game_Speed": 2, ...}, "equipment": {"Attack": 25.0, ...},
-//    "panels": {"attack": 1, "hp": 0, "gold": 0, "sp": 0}, "tower": 0, "star": 0, "towerLevel": 0}
+//    "panels": {"attack": 1, "hp": 0, "gold": 0, "sp": 0}, "tower": 0, "star": 0, "towerLevel": 0,
+//    "skills": false}
 // Every member is optional. Levels lie within 0 .. kMaxStoredLevel (data/PlayerRecords.h), equipment
 // percentages within 0 .. kMaxEquipmentPercent, panel unlock counts within 0 .. kMaxPanelUnlocks, the
-// tower is an ETower number and its stars lie within 0 .. kMaxStars.
+// tower is an ETower number and its stars lie within 0 .. kMaxStars. "skills": true makes the simulated
+// player cast the tower's skill whenever it is ready (the tower needs its 2 stars), as --skills does.
 struct SimProfile {
   static constexpr int kMaxPanelUnlocks = 100;  // more than any panel offers
   static constexpr int kMaxStars = 100;
@@ -35,6 +37,7 @@ struct SimProfile {
   EnumMap<GameStats, float> equipment{};
   int panels[4] = {0, 0, 0, 0};  // attack, hp, gold, sp
   int tower = 0, star = 0, towerLevel = 0;
+  bool skills = false;
 };
 
 // Reads a JSON profile. False when it is not a JSON object or when any member has the wrong shape or
@@ -50,6 +53,7 @@ struct SimOptions {
   std::string csv;              // one row per wave, when set
   std::string dataDir;          // keep the store here (left behind); default: a temporary folder
   BuyPolicy buy = BuyPolicy::Balanced;
+  bool skills = false;          // cast the tower skill whenever it is ready (or the profile's "skills")
 };
 
 struct SimWaveRow {
@@ -75,6 +79,7 @@ struct SimResult {
   int peakEnemies = 0;
   int peakShots = 0;
   bool fell = false;
+  int casts = -1;  // skills cast; -1 (and absent from the JSON) when skills were not used
   std::vector<SimWaveRow> rows;
 
   std::string ToJson() const;

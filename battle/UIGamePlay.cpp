@@ -10,9 +10,11 @@
 #include "battle/GamePlay.h"
 #include "battle/HudConst.h"
 #include "battle/ItemStatsController.h"
+#include "battle/RevivalBooster.h"
 #include "battle/RewardGame.h"
 #include "battle/TextDamage.h"
 #include "battle/TutorialInGame.h"
+#include "battle/UIGameOver.h"
 #include "core/AnimFly.h"
 #include "core/Const.h"
 #include "core/EnumNames.h"
@@ -404,8 +406,7 @@ void UIGamePlay::RewardIcon(int kind, int value, engine::Vec3 position, double d
   // Gold and stones stack under the brains they came with.
   const float below = kind == static_cast<int>(TypeItem::COIN) ? 0.3f : kind == static_cast<int>(TypeItem::STONE) ? 0.6f : 0;
   icon->transform().SetPosition(position - engine::Vec3{0, below, 0});
-  icon->Init(kind, value);
-  HideTextLater(*icon, HudConst::kDamageTextSeconds);
+  icon->Init(kind, value);  // it hops, shows its amount and hands itself back
 }
 
 void UIGamePlay::EndWave() {
@@ -740,7 +741,9 @@ void UIGamePlay::ShowPopup() {
     numberRevival += 1;
     Pause(PauseHolder::Revival, HudConst::kPopupScale);
   } else if (numberRevival == 1) {
-    // The revival booster's own offer (its InitInfo) is filled by the booster screen.
+    if (engine::GameObject* o = uiRevival2.Get()) {
+      if (auto* booster = o->GetComponent<idlefort::RevivalBooster>()) booster->InitInfo();
+    }
     Show(uiRevival2, true);
     numberRevival += 1;
     Pause(PauseHolder::RevivalBooster, HudConst::kPopupScale);
@@ -774,6 +777,12 @@ void UIGamePlay::ShowGameOver() {
   BattleView::SetText(textLoseGold.Get(), std::to_string(goldEndGame));
   BattleView::SetText(textLosePoison.Get(), std::to_string(poisonEndGame));
   BattleView::SetText(textLoseWaves.Get(), std::to_string(waves));
+  if (engine::GameObject* o = uiLose.Get()) {
+    if (auto* panel = o->GetComponent<UIGameOver>()) {
+      panel->ShowPanel(waves);
+      panel->SetValue(poisonEndGame, goldEndGame);
+    }
+  }
   Show(uiLose, true);
   isGameOver = true;
   engine::LogInfo("battle over: " + std::to_string(waves) + " waves cleared, " + std::to_string(goldEndGame) +
@@ -799,7 +808,12 @@ void UIGamePlay::RevivalBooster() {
                                        if (hud->bossRewardRunning) hud->EndBossReward();
                                        if (GamePlay* gp = GamePlay::Instance()) gp->CleanEnemy(true);
                                        Show(hud->uiRevival2, false);
-                                       // The booster's own boost (its Revival) is applied by the booster screen.
+                                       // The five levels, then the stats rebuilt from them (the field was
+                                       // cleared with the old ones): the boost shows at once.
+                                       if (engine::GameObject* o = hud->uiRevival2.Get()) {
+                                         if (auto* booster = o->GetComponent<idlefort::RevivalBooster>()) booster->Revival();
+                                       }
+                                       if (GamePlay* gp = GamePlay::Instance()) gp->GetStatsPlayer(false);
                                        for (auto& ref : hud->listButton) {
                                          if (ItemStatsController* row = ref.Get()) row->GetStats(hud->dis);
                                        }

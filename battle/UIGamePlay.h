@@ -43,7 +43,8 @@ class EggMoster;
 class TutorialInGame;
 
 // Who holds the battle paused.
-enum class PauseHolder { Settings, SpeedOffer, EnemyReward, UpgradeOffer, Revival, RevivalBooster, Tutorial, BossReward, GameOver, Egg };
+// Skill: the tower skill's cast transition, which holds the battle nearly frozen for a real second.
+enum class PauseHolder { Settings, SpeedOffer, EnemyReward, UpgradeOffer, Revival, RevivalBooster, Tutorial, BossReward, GameOver, Egg, Skill };
 
 class UIGamePlay : public engine::Cloneable<UIGamePlay> {
 public:

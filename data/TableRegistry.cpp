@@ -3,6 +3,7 @@
 // if it has one. DataSystem::Get<T>() then serves it, and the start-up check reads and checks it with
 // the others.
 #include "data/DataSystem.h"
+#include "data/SkillTableParser.h"
 #include "data/TableParsers.h"
 
 namespace idlefort::tables {
@@ -24,6 +25,7 @@ std::span<const TableEntry> GameTables() {
       Table<DataWaveReward>(DataSystem::PATH_DATA_WAVE_REWARD),
       Table<DataBattlePass>(DataSystem::PATH_DATA_BATTLE_PASS),
       Table<DataTower>(DataSystem::PATH_DATA_TOWER),
+      Table<DataSkill>(DataSkill::PATH),
   };
   return kTables;
 }

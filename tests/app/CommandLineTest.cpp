@@ -77,8 +77,10 @@ TEST(CommandLine, GoodWordsAreRead) {
   EXPECT_EQ(game.options.seed, ~uint64_t{0});
   EXPECT_EQ(game.options.untilWave, 5);
   const SimParseResult sim =
-      ParseSimCommandLine({"--zone", "9", "--seconds", "2.5", "--speed", "1e1", "--seed", "3", "--csv", "w.csv"});
+      ParseSimCommandLine({"--zone", "9", "--seconds", "2.5", "--speed", "1e1", "--seed", "3", "--csv", "w.csv", "--skills"});
   ASSERT_EQ(sim.error, "");
+  EXPECT_TRUE(sim.options.skills);
+  EXPECT_FALSE(ParseSimCommandLine({"--zone", "1"}).options.skills);
   EXPECT_EQ(sim.options.zone, 9);
   EXPECT_DOUBLE_EQ(sim.options.seconds, 2.5);
   EXPECT_EQ(sim.options.speed, 10.0f);

@@ -23,11 +23,6 @@ TEST_F(BattleTest, EveryTagTheHandlersLookForIsCarriedByAnObjectOfTheScene) {
 
   for (BattleTag tag : EnumValues<BattleTag>()) {
     const std::string text(TagText(tag));
-    // The tower skills bring their damage areas with them; the battle scene has none yet.
-    if (tag == BattleTag::SkillDamage) {
-      EXPECT_FALSE(tags.contains(text)) << "the skills' areas are in the scene now: check them here";
-      continue;
-    }
     EXPECT_TRUE(touchable.contains(text)) << "nothing touchable is tagged \"" << text << "\"";
   }
   for (const std::string& text : touchable) {

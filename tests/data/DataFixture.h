@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Types.h"
+#include "data/SkillTables.h"
 #include "data/StatTables.h"
 
 namespace idlefort::test {
@@ -125,6 +126,12 @@ inline TableSet ValidTables() {
   }
   t["Data Tower"] = {
       {"Data", towers}, {"DataLevel", prices}, {"DataStatsTower", towerStats}, {"DataSprite", Json::object()}};
+  // Tower i owns skill i, so a test picks a skill by selecting the tower of its number.
+  Json skills = Json::object();
+  for (ETower tower : EnumValues<ETower>())
+    skills[std::string(ToName(tower))] = {{"skill", std::string(ToName(static_cast<ESkill>(ToNumber(tower))))},
+                                          {"icon", "ui/Icon_Skill"}, {"picture", "ui/Icon_Skill"}};
+  t["Data Skill"] = {{"Data", skills}};
   return t;
 }
 

@@ -37,7 +37,7 @@ TEST(ContentGenerator, OutputMatchesTheCommittedTablesExactly) {
   const fs::path dir = fs::temp_directory_path() / ("idlefort-content-" + std::to_string(stamp));
   std::string error;
   const std::vector<std::string> written = content::WriteAll(dir, &error);
-  ASSERT_EQ(written.size(), 15u) << error;
+  ASSERT_EQ(written.size(), 16u) << error;
 
   const fs::path committed = kAssets / "data";
   EXPECT_EQ(JsonFiles(dir / "data"), JsonFiles(committed)) << "generated and committed tables differ in their files";
