@@ -29,6 +29,10 @@ void BuildGacha(LobbyScene::Objects& o);
 void BuildShop(LobbyScene::Objects& o);
 void BuildDailyLoops(LobbyScene::Objects& o);
 
+// The tutorials' canvas (the spotlight, its button, the character), the first-battle tutorial and the
+// start-up gate (TustorialLobby); built after every panel.
+void BuildTutorials(LobbyScene::Objects& o);
+
 // Their screens by name (called by RegisterLobbyScreens).
 void RegisterProgressionScreens();
 void RegisterGachaScreens();

@@ -23,6 +23,7 @@
 #include "lobby/LobbyWidgets.h"
 #include "lobby/PopupReward.h"
 #include "lobby/RateController.h"
+#include "lobby/TustorialLobby.h"
 #include "lobby/RewardOffline.h"
 #include "lobby/RewardTicket.h"
 #include "lobby/Setting.h"
@@ -175,6 +176,9 @@ GameObject& lobbybuild::AddTab(LobbyScene::Objects& o, int index, const char* pa
   Picture(tab.gameObject(), "Icon", icon, {{0.5f, 1}, {0, -38}, {60, 60}}).preserveAspect = true;
   engine::Text& label = KeyLabel(tab.gameObject(), "Text", labelKey, {{0.5f, 0}, {0, 22}, {size.x - 12, 36}}, size.x < kTabButton.x ? 22.0f : 26.0f,
                                  kInk, TextAnchor::MiddleCenter, true);
+  // The lock mark, shown by the feature gate while the tab is closed.
+  Picture(tab.gameObject(), "Lock", "ui/Icon_Lock", {{1, 1}, {-30, -26}, {52, 52}}).raycastTarget = false;
+  tab.gameObject().FindChild("Lock")->SetActive(false);
   o.lobby->RegisterTab(index, *panel, *image, label.gameObject());
   return *panel;
 }
@@ -218,6 +222,7 @@ LobbyScene::Objects LobbyScene::Build(engine::Runtime& rt) {
   lobbybuild::BuildShop(o);
   lobbybuild::BuildDailyLoops(o);
   dialogs.SetAsLastSibling();
+  lobbybuild::BuildTutorials(o);
   // The loading overlay over everything: the lobby starts beneath it.
   o.loading = &LoadingController::Create(ui::CreateCanvas(rt, "Loading Canvas", kLoadingSortingOrder));
   return o;
@@ -237,6 +242,7 @@ LobbyScene::Objects LobbyScene::Current() {
   o.offlineDialog = o.offline ? o.offline->dialog.Get() : nullptr;
   o.ticket = rt->FindFirst<RewardTicket>(true);
   o.rate = rt->FindFirst<RateController>(true);
+  o.gate = rt->FindFirst<TustorialLobby>(true);
   o.back = rt->FindFirst<BDLobby>(true);
   o.loading = rt->FindFirst<LoadingController>(true);
   o.cards = rt->FindAll<ZoneController>(true);

@@ -23,6 +23,7 @@ class GameManager;
 class LoadingController;
 class PopupReward;
 class RateController;
+class TustorialLobby;
 class RewardOffline;
 class RewardTicket;
 class Setting;
@@ -47,6 +48,7 @@ public:
     UIBase* offlineDialog = nullptr;
     RewardTicket* ticket = nullptr;
     RateController* rate = nullptr;
+    TustorialLobby* gate = nullptr;  // the feature gate and start-up pop-ups
     BDLobby* back = nullptr;
     LoadingController* loading = nullptr;
     std::vector<ZoneController*> cards;

@@ -101,13 +101,6 @@ void UILobby::Start() {
   if (engine::GameObject* p = poisonAsset.Get()) p->SetActive(_index != LobbyConst::kStoneTab);
   if (engine::GameObject* s = stoneAsset.Get()) s->SetActive(_index == LobbyConst::kStoneTab);
   SetupXGold();
-  // The start-up pop-up: tickets the running packs owe.
-  if (gm && gm->TicketPacks().ticketDay > 0) {
-    if (RewardTicket* ticket = rewardTicket.Get()) {
-      ticket->Init(gm->TicketPacks().ticketDay);
-      ticket->ShowUi();
-    }
-  }
 }
 
 // --- balances ------------------------------------------------------------------------------------------

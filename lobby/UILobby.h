@@ -69,7 +69,7 @@ public:
   engine::Ref<engine::Text> textXgold;       // its "x<multiplier>" text
   engine::Ref<SetupNoti> _setupNoti;
   engine::Ref<UIPlay> uiPlay;
-  engine::Ref<RewardTicket> rewardTicket;  // shown at start while the ticket packs owe tickets
+  engine::Ref<RewardTicket> rewardTicket;  // the ticket pop-up (the start-up gate shows it while tickets are owed)
 
   // --- what later panels listen to
   engine::UiEvent<bool> onGetAsset;   // GetAsset ran (true: after a claim): lab and factory checks

@@ -48,19 +48,37 @@ void ZoneController::RedrawTexts() {
   if (engine::Text* t = theBest.Get()) t->text = engine::Format(KSHelper::GetTranslation("UILobby_play_bestWave"), _data.bestPlayer);
 }
 
+namespace {
+// The milestone window a zone's card shows now.
+MilestoneWindow WindowOf(GameManager& gm, int zone, int bestWave) {
+  const DataWaveReward& table = gm.Data().DataWaveReward();
+  PlayerController& player = gm.Player();
+  const int lastRewardWave = static_cast<int>(table.Data.size());
+  return MilestoneWindow::For(bestWave, lastRewardWave, [&](int w) {
+    const auto cell = DataWaveReward::ParseCell(table.Reward(w - 1, zone));
+    return cell && (cell->gold > 0 || cell->chest > 0) && !player.GetLevelClaim(w, zone);
+  });
+}
+}  // namespace
+
+bool ZoneController::FirstMilestoneClaimable(int zone) {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return false;
+  const MilestoneWindow window = WindowOf(*gm, zone, gm->Player().GetZoneReward(zone).bestPlayer);
+  if (!window.played) return false;
+  const int w = window.waves[0];
+  const auto cell = DataWaveReward::ParseCell(gm->Data().DataWaveReward().Reward(w - 1, zone));
+  return cell && (cell->gold > 0 || cell->chest > 0) && !gm->Player().GetLevelClaim(w, zone);
+}
+
 void ZoneController::Setup() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
   _data = gm->Player().GetZoneReward(_index);
   RedrawTexts();
   const DataWaveReward& table = gm->Data().DataWaveReward();
-  PlayerController& player = gm->Player();
   const int zone = _index;
-  const int lastRewardWave = static_cast<int>(table.Data.size());
-  const MilestoneWindow window = MilestoneWindow::For(_data.bestPlayer, lastRewardWave, [&](int w) {
-    const auto cell = DataWaveReward::ParseCell(table.Reward(w - 1, zone));
-    return cell && (cell->gold > 0 || cell->chest > 0) && !player.GetLevelClaim(w, zone);
-  });
+  const MilestoneWindow window = WindowOf(*gm, zone, _data.bestPlayer);
   for (size_t i = 0; i < levels.size() && i < window.waves.size(); ++i) {
     if (LevelReward* marker = levels[i].Get()) {
       const int w = window.waves[i];

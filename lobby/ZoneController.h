@@ -37,6 +37,8 @@ public:
   void InitZone(int index);
   // Reads the zone record again and rebuilds the texts and the markers.
   void Setup();
+  // Whether the first marker of zone `zone`'s card (the left one) can be claimed now.
+  static bool FirstMilestoneClaimable(int zone);
   // Opens the reward pop-up for wave `x` of this card.
   void Claim(int gold, int chest, int x);
   void OnRewardPaid();

@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr float kCanvasH = static_cast<float>(Screen::kCanvasHeight);
+constexpr float kCanvasW = static_cast<float>(Screen::kCanvasWidth);
 constexpr float kPi = 3.14159265358979f;
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255.0f)); }
@@ -98,6 +99,30 @@ void Painter::Geometry(std::span<const Vertex2D> vertices, std::span<const int> 
                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
 
+namespace {
+// A copy reaching far outside the canvas (a dim strip scaled up thirty times) is cut to the canvas with
+// a margin first, its source cut in proportion: SDL's software renderer fails on destinations of tens
+// of thousands of pixels. Copies within the margin are left exactly as they are. True when nothing of
+// it is on the canvas.
+bool ClipFar(SDL_FRect& dst, SDL_Rect& src) {
+  constexpr float kMargin = 2048;
+  const float left = -kMargin, top = -kMargin, right = kCanvasW + kMargin, bottom = kCanvasH + kMargin;
+  if (dst.x >= left && dst.y >= top && dst.x + dst.w <= right && dst.y + dst.h <= bottom) return false;
+  if (dst.x + dst.w <= 0 || dst.y + dst.h <= 0 || dst.x >= kCanvasW || dst.y >= kCanvasH) return true;
+  const float cx0 = std::max(dst.x, left), cy0 = std::max(dst.y, top);
+  const float cx1 = std::min(dst.x + dst.w, right), cy1 = std::min(dst.y + dst.h, bottom);
+  const float fx0 = (cx0 - dst.x) / dst.w, fx1 = (cx1 - dst.x) / dst.w;
+  const float fy0 = (cy0 - dst.y) / dst.h, fy1 = (cy1 - dst.y) / dst.h;
+  const SDL_Rect s = src;
+  src.x = s.x + static_cast<int>(std::floor(fx0 * static_cast<float>(s.w)));
+  src.y = s.y + static_cast<int>(std::floor(fy0 * static_cast<float>(s.h)));
+  src.w = std::max(1, static_cast<int>(std::ceil(fx1 * static_cast<float>(s.w))) - (src.x - s.x));
+  src.h = std::max(1, static_cast<int>(std::ceil(fy1 * static_cast<float>(s.h))) - (src.y - s.y));
+  dst = {cx0, cy0, cx1 - cx0, cy1 - cy0};
+  return false;
+}
+}  // namespace
+
 void Painter::DrawTexture(const SpriteTexture& tex, const Mat2D& m, Rect local, Rect uv, Color color) {
   if (!tex.texture || color.a <= 0.0f || local.width == 0 || local.height == 0) return;
   const float sx = AxisLength(m.a, m.b), sy = AxisLength(m.c, m.d);
@@ -123,11 +148,12 @@ void Painter::DrawTexture(const SpriteTexture& tex, const Mat2D& m, Rect local, 
     }
     const Vec2 c = m.Apply(local.center());
     float w = std::fabs(local.width) * sx, h = std::fabs(local.height) * sy;
-    const SDL_Rect src{static_cast<int>(std::lround(uv.x * tex.width)),
+    SDL_Rect src{static_cast<int>(std::lround(uv.x * tex.width)),
                        static_cast<int>(std::lround((1.0f - uv.yMax()) * tex.height)),
                        std::max(1, static_cast<int>(std::lround(uv.width * tex.width))),
                        std::max(1, static_cast<int>(std::lround(uv.height * tex.height)))};
     SDL_FRect dst{c.x - w * 0.5f, kCanvasH - c.y - h * 0.5f, w, h};
+    if (angle == 0 && flip == SDL_FLIP_NONE && ClipFar(dst, src)) return;
     if (software_ && angle == 0) {
       // Within a pixel and a half of the texture's own size: copy it 1:1 onto whole output pixels,
       // which the software renderer does several times faster than a scaled copy. (SDL truncates

@@ -72,6 +72,9 @@ public:
     SDKKSManager::Create(*rt);
     gm = &GameManager::Create(*rt);
     gm->SetData(std::make_unique<DataSystem>(assets.Path()));
+    // The first-battle tutorial dims the lobby of a new player: tests of the lobby's own screens start
+    // with it done unless they ask for it.
+    if (!firstBattleTutorial) gm->Profile().SetTutPlay();
     rt->scenes().Register(LobbyScene::kBuildIndex, "Lobby", [this](engine::Runtime& r) { o = LobbyScene::Build(r); });
     rt->scenes().Register(BattleScene::kBuildIndex, "Battle", [](engine::Runtime& r) { BattleScene::Build(r); });
     RegisterLobbyScreens();
@@ -128,6 +131,7 @@ public:
   std::unique_ptr<engine::PrefStore> store;
   std::unique_ptr<engine::Runtime> rt;
   engine::services::Scenario scenario = engine::services::Scenario::Quiet();
+  bool firstBattleTutorial = false;  // set before Prepare: the profile is a new player's
   engine::services::StandIns* standIns = nullptr;
   GameManager* gm = nullptr;
   LobbyScene::Objects o;

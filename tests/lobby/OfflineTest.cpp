@@ -185,7 +185,7 @@ TEST_F(OfflineTest, RunningPacksFillFasterAndHoldMore) {
 }
 
 TEST_F(LobbyTest, OwedTicketsArePaidOnceByTheTicketPopup) {
-  Prepare();
+  SetZone(0, 3);  // a player who has played: a new one sees no start-up pop-up
   gm->TicketPacks().ticketDay = 30;
   Profile().SetIntToName(Const::TICKET_ADS, 4);
   Start();

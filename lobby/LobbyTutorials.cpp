@@ -1,0 +1,138 @@
+// The lobby's tutorials and its start-up decision: a canvas above the lobby's screens with the
+// spotlight, the invisible button over its target and the speaking character, the first-battle
+// tutorial, and the gate (TustorialLobby), built last so that its start runs after every panel's.
+#include <string>
+
+#include "core/NpcController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "lobby/LobbyBuild.h"
+#include "lobby/LobbyWidgets.h"
+#include "lobby/RateController.h"
+#include "lobby/RewardTicket.h"
+#include "lobby/TustorialLobby.h"
+#include "lobby/TutorialPlay.h"
+#include "lobby/UIPlay.h"
+#include "lobby/UILobby.h"
+
+namespace idlefort::lobbybuild {
+
+namespace {
+
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vec2;
+namespace ui = engine::ui;
+using namespace lobbyui;
+
+constexpr int kTutorialSortingOrder = 5;
+constexpr float kMaskSize = 512;      // the spotlight's own size; its hole is 48 units across the centre
+constexpr float kMaskReach = 4096;    // the dim strips around it, so that it covers the canvas at scale 3
+constexpr engine::Color kDim = engine::Color::Hex(0x0b0716, 0.74f);
+
+template <class T>
+engine::Ref<T> RefOf(T* p) {
+  return engine::Ref<T>(p);
+}
+
+// The spotlight: a dim square with a soft hole in its middle, and dim strips on its four sides.
+GameObject& BuildSpotlight(GameObject& canvas) {
+  GameObject& mask = Element(canvas, "CircleTus", {{0, 0}, {360, 640}, {kMaskSize, kMaskSize}});
+  ui::AddImage(mask, "ui/Spotlight");  // takes the presses around the hole too
+  auto strip = [&](const char* name, Vec2 pos, Vec2 size) {
+    GameObject& s = Element(mask, name, {{0.5f, 0.5f}, pos, size});
+    ui::AddImage(s, "ui/Pixel").color = kDim;
+  };
+  const float half = kMaskSize / 2, far = half + kMaskReach / 2;
+  strip("Left", {-far, 0}, {kMaskReach, kMaskSize});
+  strip("Right", {far, 0}, {kMaskReach, kMaskSize});
+  strip("Top", {0, far}, {kMaskSize + 2 * kMaskReach, kMaskReach});
+  strip("Bottom", {0, -far}, {kMaskSize + 2 * kMaskReach, kMaskReach});
+  mask.SetActive(false);
+  return mask;
+}
+
+// The speaking character: a guard on the left and a speech bubble that takes a press.
+GameObject& BuildNpc(GameObject& canvas, NpcController*& npc, engine::Button*& bubbleButton) {
+  GameObject& root = Element(canvas, "Npc", {{0.5f, 0}, {0, 300}, {700, 300}});
+  Picture(root, "Character", "ui/Npc_Guide", {{0, 0}, {90, 120}, {170, 220}}).preserveAspect = true;
+  engine::Button& bubble = Button(root, "BtnHideNpc", "ui/Panel", {{0, 0}, {430, 150}, {500, 220}}, [] {});
+  engine::Text& text = Label(bubble.gameObject(), "Speech", "", {{0.5f, 0.5f}, {0, 0}, {450, 180}}, 28, kInk,
+                             TextAnchor::MiddleLeft);
+  text.wrap = true;
+  text.raycastTarget = false;
+  npc = &root.AddComponent<NpcController>();
+  npc->text = RefOf(&text);
+  bubbleButton = &bubble;
+  root.SetActive(false);
+  return root;
+}
+
+}  // namespace
+
+void BuildTutorials(LobbyScene::Objects& o) {
+  engine::Runtime& rt = o.lobby->runtime();
+  GameObject& canvas = ui::CreateCanvas(rt, "Tutorial Canvas", kTutorialSortingOrder);
+  GameObject& mask = BuildSpotlight(canvas);
+  engine::Button& btnTus = Button(canvas, "BtnTus", "ui/Pixel", {{0, 0}, {0, 0}, {100, 100}}, [] {});
+  if (auto* image = btnTus.gameObject().GetComponent<engine::Image>()) image->color = engine::Color(1, 1, 1, 0);
+  btnTus.gameObject().SetActive(false);
+  NpcController* npc = nullptr;
+  engine::Button* bubble = nullptr;
+  GameObject& npcRoot = BuildNpc(canvas, npc, bubble);
+
+  std::vector<engine::Ref<GameObject>> tabButtons(5);
+  std::vector<engine::Ref<GameObject>> lockMarks(5);
+  for (int i = 0; i < 5; ++i) {
+    if (GameObject* b = o.tabBar ? o.tabBar->FindChild("BtnTab" + std::to_string(i)) : nullptr) {
+      tabButtons[static_cast<size_t>(i)] = b->ref();
+      if (GameObject* lock = b->FindChild("Lock")) lockMarks[static_cast<size_t>(i)] = lock->ref();
+    }
+  }
+
+  // The tutorials share the spotlight, the button and the character; the shown one receives the presses.
+  GameObject& tutorials = Element(canvas, "Tutorials", {{0.5f, 0.5f}, {0, 0}, {720, 1280}});
+  auto setUp = [&](TutorialBase& t) {
+    t.circleTus = mask.ref();
+    t.btnTus = RefOf(&btnTus);
+    t.btnBottom = tabButtons;
+    t._npcController = RefOf(npc);
+    t.npcRoot = npcRoot.ref();
+  };
+  GameObject& playObject = rt.CreateObject("TutorialPlay", &tutorials);
+  TutorialPlay& play = playObject.AddComponent<TutorialPlay>();
+  setUp(play);
+  play.uiPlay = RefOf(o.play);
+  if (o.panels) {
+    if (GameObject* b = o.panels->FindChild("PanelPlay/BtnPlay")) play.btnPlay = b->ref();
+  }
+  playObject.SetActive(false);
+
+  // The presses go to whichever tutorial is shown.
+  engine::Ref<GameObject> tutorialsRef = tutorials.ref();
+  auto shown = [tutorialsRef]() -> TutorialBase* {
+    GameObject* t = tutorialsRef.Get();
+    if (!t) return nullptr;
+    for (TutorialBase* tut : t->GetComponentsInChildren<TutorialBase>(false)) return tut;
+    return nullptr;
+  };
+  btnTus.onClick.AddListener([shown] {
+    if (TutorialBase* t = shown()) t->ClickBtn();
+  });
+  bubble->onClick.AddListener([shown] {
+    if (TutorialBase* t = shown()) t->BtnHideNpc();
+  });
+
+  TustorialLobby& gate = canvas.AddComponent<TustorialLobby>();
+  gate.btnListBottom = tabButtons;
+  gate.unlockBottom = lockMarks;
+  gate.tutPlay = engine::Ref<TutorialBase>(&play);
+  gate.PopupRate = engine::Ref<UIBase>(o.rate);
+  gate.rewardTicket = RefOf(o.ticket);
+  o.gate = &gate;
+}
+
+}  // namespace idlefort::lobbybuild
