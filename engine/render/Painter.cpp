@@ -100,17 +100,18 @@ void Painter::Geometry(std::span<const Vertex2D> vertices, std::span<const int> 
 }
 
 namespace {
-// A copy reaching far outside the canvas (a dim strip scaled up thirty times) is cut to the canvas with
-// a margin first, its source cut in proportion: SDL's software renderer fails on destinations of tens
-// of thousands of pixels. Copies within the margin are left exactly as they are. True when nothing of
-// it is on the canvas.
+// A copy reaching far outside the canvas (a dim strip scaled up thirty times) is cut to the canvas
+// first, its source cut in proportion: SDL's software renderer fails, or takes seconds, on destinations
+// of tens of thousands of pixels. Copies within the margin are left exactly as they are. True when
+// nothing of it is on the canvas.
 bool ClipFar(SDL_FRect& dst, SDL_Rect& src) {
   constexpr float kMargin = 2048;
-  const float left = -kMargin, top = -kMargin, right = kCanvasW + kMargin, bottom = kCanvasH + kMargin;
-  if (dst.x >= left && dst.y >= top && dst.x + dst.w <= right && dst.y + dst.h <= bottom) return false;
+  if (dst.x >= -kMargin && dst.y >= -kMargin && dst.x + dst.w <= kCanvasW + kMargin && dst.y + dst.h <= kCanvasH + kMargin) {
+    return false;
+  }
   if (dst.x + dst.w <= 0 || dst.y + dst.h <= 0 || dst.x >= kCanvasW || dst.y >= kCanvasH) return true;
-  const float cx0 = std::max(dst.x, left), cy0 = std::max(dst.y, top);
-  const float cx1 = std::min(dst.x + dst.w, right), cy1 = std::min(dst.y + dst.h, bottom);
+  const float cx0 = std::max(dst.x, 0.0f), cy0 = std::max(dst.y, 0.0f);
+  const float cx1 = std::min(dst.x + dst.w, kCanvasW), cy1 = std::min(dst.y + dst.h, kCanvasH);
   const float fx0 = (cx0 - dst.x) / dst.w, fx1 = (cx1 - dst.x) / dst.w;
   const float fy0 = (cy0 - dst.y) / dst.h, fy1 = (cy1 - dst.y) / dst.h;
   const SDL_Rect s = src;
