@@ -186,8 +186,14 @@ int App::Play(Runtime& rt, PlayScriptRunner& runner, bool windowed) {
       SDL_PumpEvents();
       SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
-    rt.Step(Clock::kFrameSeconds);
-    screen.Present();
+    if (windowed) {
+      rt.Step(Clock::kFrameSeconds);
+      screen.Present();
+    } else {
+      // Offscreen nothing is looked at between screenshots, and drawing changes nothing: the frames
+      // skip it, and the screenshot hook draws the frame it saves.
+      rt.Step(Clock::kFrameSeconds, DrawPass::Skip);
+    }
     if (rt.quitRequested()) break;
     if (windowed) {
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;

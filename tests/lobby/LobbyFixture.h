@@ -93,7 +93,8 @@ public:
   }
 
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) rt->Step(1.0 / 60);
+    // Drawing changes nothing; frames between screenshots skip it (a screenshot draws its own).
+    for (int i = 0; i < n; ++i) rt->Step(1.0 / 60, engine::DrawPass::Skip);
   }
   void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
   // Moves the wall clock on and steps past the next once-a-second tick.
