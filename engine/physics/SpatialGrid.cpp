@@ -32,9 +32,16 @@ void SpatialGrid::Build(std::span<const GridItem> items, float cellSize, int max
     }
     const int32_t x0 = CellOf(box.min.x), x1 = CellOf(box.max.x);
     const int32_t y0 = CellOf(box.min.y), y1 = CellOf(box.max.y);
+    Entry e{x0, y0, i, items[i].layer & 31u, box.min.x, box.max.x, box.min.y, box.max.y, x0, y0};
+    if (x0 == x1 && y0 == y1) {  // most shapes
+      scratch_.push_back(e);
+      continue;
+    }
     for (int32_t cy = y0; cy <= y1; ++cy) {
       for (int32_t cx = x0; cx <= x1; ++cx) {
-        scratch_.push_back({cx, cy, i, items[i].layer & 31u, box.min.x, box.max.x, box.min.y, box.max.y, x0, y0});
+        e.cx = cx;
+        e.cy = cy;
+        scratch_.push_back(e);
       }
     }
   }
@@ -60,8 +67,11 @@ void SpatialGrid::Build(std::span<const GridItem> items, float cellSize, int max
   // (the order the pair search relies on). Most buckets hold a handful of entries.
   // A bit per bucket in use, read back in ascending order (cheaper than sorting the list).
   usedBits_.assign((buckets + 63) / 64, 0);
-  for (const Entry& e : scratch_) {
+  bucketOf_.resize(n);
+  for (size_t k = 0; k < n; ++k) {
+    const Entry& e = scratch_[k];
     const uint32_t b = Bucket(e.cx, e.cy);
+    bucketOf_[k] = b;
     if (bucketStamp_[b] != stamp_) {
       bucketStamp_[b] = stamp_;
       end_[b] = 0;
@@ -82,7 +92,7 @@ void SpatialGrid::Build(std::span<const GridItem> items, float cellSize, int max
     end_[b] = begin_[b];  // the fill position until all are placed
   }
   entries_.resize(n);
-  for (const Entry& e : scratch_) entries_[end_[Bucket(e.cx, e.cy)]++] = e;
+  for (size_t k = 0; k < n; ++k) entries_[end_[bucketOf_[k]]++] = scratch_[k];
 
   // Small buckets are sorted fully here. Large ones (shots bunched where they are fired) only by layer;
   // a layer group is sorted by left edge when the pair search first needs it.
