@@ -32,16 +32,14 @@ void SpatialGrid::Build(std::span<const GridItem> items, float cellSize, int max
     }
     const int32_t x0 = CellOf(box.min.x), x1 = CellOf(box.max.x);
     const int32_t y0 = CellOf(box.min.y), y1 = CellOf(box.max.y);
-    Entry e{x0, y0, i, items[i].layer & 31u, box.min.x, box.max.x, box.min.y, box.max.y, x0, y0};
-    if (x0 == x1 && y0 == y1) {  // most shapes
-      scratch_.push_back(e);
-      continue;
-    }
+    // The cell is written into the stored copy: changing a local and copying it whole would read
+    // back a store still in flight at every cell.
+    const Entry e{x0, y0, i, items[i].layer & 31u, box.min.x, box.max.x, box.min.y, box.max.y, x0, y0};
     for (int32_t cy = y0; cy <= y1; ++cy) {
       for (int32_t cx = x0; cx <= x1; ++cx) {
-        e.cx = cx;
-        e.cy = cy;
-        scratch_.push_back(e);
+        Entry& stored = scratch_.emplace_back(e);
+        stored.cx = cx;
+        stored.cy = cy;
       }
     }
   }
@@ -50,7 +48,9 @@ void SpatialGrid::Build(std::span<const GridItem> items, float cellSize, int max
   uint32_t buckets = 16;
   while (buckets < 2 * n) buckets <<= 1;
   mask_ = buckets - 1;
-  if (bucketStamp_.size() != buckets) {
+  // The tables only grow: a count of entries wavering about a power of two would otherwise clear
+  // them at every other build. Stamps of earlier builds never match, whatever the table's size was.
+  if (bucketStamp_.size() < buckets) {
     bucketStamp_.assign(buckets, 0);
     begin_.resize(buckets);
     end_.resize(buckets);
