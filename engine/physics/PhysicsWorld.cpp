@@ -432,7 +432,25 @@ void PhysicsWorld::Touching(const ShapeProxy& p, const ShapeProxy& q) {
   entry.slotB = b.slot;
   entry.a = slots_[a.slot].id;
   entry.b = slots_[b.slot].id;
-  events_.push_back({true, a.slot, a.serial, b.slot, b.serial, entry.a, entry.b, entry.pos[contactStamp_ & 1], 0});
+  AddEvent(true, a.slot, a.serial, b.slot, b.serial, entry.a, entry.b, entry.pos[contactStamp_ & 1], 0);
+}
+
+// Written field by field into the list's own storage: an event built aside and copied in whole reads
+// back stores still in flight, which was most of the cost of a dropped begin.
+void PhysicsWorld::AddEvent(bool begin, uint32_t slotA, uint32_t serialA, uint32_t slotB, uint32_t serialB,
+                            ObjectId a, ObjectId b, uint32_t entry, uint8_t entered, bool deferred, uint64_t key) {
+  Event& e = events_.emplace_back();
+  e.begin = begin;
+  e.slotA = slotA;
+  e.serialA = serialA;
+  e.slotB = slotB;
+  e.serialB = serialB;
+  e.a = a;
+  e.b = b;
+  e.entry = entry;
+  e.entered = entered;
+  e.deferred = deferred;
+  e.key = key;
 }
 
 void PhysicsWorld::Defer(const ShapeProxy& p, const ShapeProxy& q, uint64_t key) {
@@ -440,8 +458,8 @@ void PhysicsWorld::Defer(const ShapeProxy& p, const ShapeProxy& q, uint64_t key)
   std::vector<uint32_t>& found = found_[contactStamp_ & 1];
   const ShapeProxy& a = p.serial < q.serial ? p : q;
   const ShapeProxy& b = p.serial < q.serial ? q : p;
-  events_.push_back({true, a.slot, a.serial, b.slot, b.serial, slots_[a.slot].id, slots_[b.slot].id,
-                     static_cast<uint32_t>(found.size()), 0, true, key});
+  AddEvent(true, a.slot, a.serial, b.slot, b.serial, slots_[a.slot].id, slots_[b.slot].id,
+           static_cast<uint32_t>(found.size()), 0, true, key);
   found.push_back(ContactTable::kNone);
 }
 
@@ -464,7 +482,7 @@ void PhysicsWorld::FindContacts() {
     const uint32_t index = before[k];
     if (index == ContactTable::kNone || touching_.stamp(index) == contactStamp_) continue;  // dropped; found
     const ContactTable::Entry& e = touching_.at(index);
-    if (e.entered != 0) events_.push_back({false, e.slotA, 0, e.slotB, 0, e.a, e.b, 0, e.entered});
+    if (e.entered != 0) AddEvent(false, e.slotA, 0, e.slotB, 0, e.a, e.b, 0, e.entered);
     touching_.EraseAt(index, moved);
   }
   touching_.Compact(moved);
