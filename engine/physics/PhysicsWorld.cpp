@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -240,19 +241,29 @@ void PhysicsWorld::AppendShapes(uint32_t slotIndex, std::vector<ShapeProxy>& out
   int layer = o.layer();
   if (!LayerMatrix::Valid(layer)) layer = 0;
 
-  ShapeProxy p;
-  p.slot = slotIndex;
-  p.serial = s.serial;
-  p.layer = static_cast<uint32_t>(layer);
-  p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(&o);
-  p.moving = moving;
-  p.trigger = c.isTrigger();
+  const uint32_t layerBits = static_cast<uint32_t>(layer);
+  const void* owner = body ? static_cast<const void*>(body) : static_cast<const void*>(&o);
+  const bool trigger = c.isTrigger();
   const Vec2 sweep = moving ? body->lastDisplacement_ : Vec2{};
-  const auto push = [&](Shape2D shape) {
+  bool several = false;
+  // Each proxy is written where it is stored, its shape made there (`make` returns it): one built
+  // aside and copied in whole reads back stores still in flight.
+  const auto push = [&](auto make) {
+    ShapeProxy& q = out.emplace_back();
+    Shape2D& shape = *new (&q.shape) Shape2D(make());
     shape.sweep = sweep;
-    p.shape = shape;
-    out.push_back(p);
-    if (items) items->push_back({shape.Bounds(true), p.layer});
+    q.slot = slotIndex;
+    q.serial = s.serial;
+    q.layer = layerBits;
+    q.owner = owner;
+    q.moving = moving;
+    q.trigger = trigger;
+    q.several = several;
+    if (items) {
+      GridItem& item = items->emplace_back();
+      item.box = shape.Bounds(true);
+      item.layer = layerBits;
+    }
   };
 
   const Affine m = WorldMatrix(o);
@@ -261,8 +272,11 @@ void PhysicsWorld::AppendShapes(uint32_t slotIndex, std::vector<ShapeProxy>& out
   const auto at = [&](Vec2 local) { return m.Apply({local.x, local.y, 0}).xy(); };
   switch (c.kind()) {
     case ColliderKind::Circle: {
-      const float scale = std::max(ax.Length(), ay.Length());
-      push(Shape2D::Circle(at(off), static_cast<const CircleCollider2D&>(c).radius() * scale));
+      // The longer axis; sqrt is monotonic and exactly rounded, so one root of the larger square is
+      // the larger of the two roots.
+      const float scale = std::sqrt(std::max(ax.SqrLength(), ay.SqrLength()));
+      const float radius = static_cast<const CircleCollider2D&>(c).radius() * scale;
+      push([&] { return Shape2D::Circle(at(off), radius); });
       break;
     }
     case ColliderKind::Box: {
@@ -274,7 +288,7 @@ void PhysicsWorld::AppendShapes(uint32_t slotIndex, std::vector<ShapeProxy>& out
       } else if (ly > 1e-12f) {
         axis = Vec2{ay.y, -ay.x} / ly;
       }
-      push(Shape2D::BoxWithAxis(at(off), {size.x * 0.5f * lx, size.y * 0.5f * ly}, axis));
+      push([&] { return Shape2D::BoxWithAxis(at(off), {size.x * 0.5f * lx, size.y * 0.5f * ly}, axis); });
       break;
     }
     case ColliderKind::EdgeRing: {
@@ -284,10 +298,10 @@ void PhysicsWorld::AppendShapes(uint32_t slotIndex, std::vector<ShapeProxy>& out
       if (n == 0) break;
       const Vec2 first = at(off + pts[0]);
       Vec2 prev = first;
-      p.several = n > 1;
+      several = n > 1;
       for (int k = 1; k <= n; ++k) {
         const Vec2 next = k < static_cast<int>(pts.size()) ? at(off + pts[static_cast<size_t>(k)]) : first;
-        push(Shape2D::Segment(prev, next));
+        push([&] { return Shape2D::Segment(prev, next); });
         prev = next;
       }
       break;
