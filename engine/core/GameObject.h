@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeinfo>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
