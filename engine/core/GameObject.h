@@ -3,9 +3,13 @@
 // created and owned by the Runtime; game code holds raw pointers only within a call and Ref<> across
 // time. Destroy is deferred to the end of the frame, but the object reads as gone through every Ref at
 // once.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -101,6 +105,39 @@ private:
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// dynamic_cast<T*>(c), remembered per most-derived type. For one most-derived type the answer never
+// changes (the T inside sits at a fixed offset from the Component inside, or there is none), so each
+// type pays the cast once per thread and then a type lookup and an add. A failed cast between
+// non-merged type names compares strings, which made lookups of absent components (a UI walk asking
+// every object for a CanvasGroup) the largest cost of a UI frame. `c` must not be null.
+template <class T>
+T* ComponentCast(Component* c) {
+  if constexpr (std::is_same_v<T, Component>) {
+    return c;
+  } else {
+    constexpr ptrdiff_t kNotA = PTRDIFF_MIN;
+    struct Slot {
+      const std::type_info* type = nullptr;
+      ptrdiff_t delta = kNotA;
+    };
+    static thread_local Slot slots[64];
+    const std::type_info* type = &typeid(*c);
+    const uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
+    Slot& slot = slots[h >> 58];
+    if (slot.type != type) {
+      T* t = dynamic_cast<T*>(c);
+      slot.type = type;
+      slot.delta = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA;
+      return t;
+    }
+    return slot.delta == kNotA ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.delta);
+  }
+}
+template <class T>
+const T* ComponentCast(const Component* c) {
+  return ComponentCast<T>(const_cast<Component*>(c));
+}
+
 // --- template definitions ---
 
 template <class T, class... Args>
@@ -112,7 +149,7 @@ T& GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::GetComponent() const {
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = ComponentCast<std::remove_const_t<T>>(c.get())) return t;
   }
   return nullptr;
 }
@@ -146,7 +183,7 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeHidden) const {
     stack.pop_back();
     if (!includeHidden && !o->activeInHierarchy_ && !o->template_) continue;
     for (const auto& c : o->components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = ComponentCast<std::remove_const_t<T>>(c.get())) out.push_back(t);
     }
     for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -240,19 +241,29 @@ void PhysicsWorld::AppendShapes(uint32_t slotIndex, std::vector<ShapeProxy>& out
   int layer = o.layer();
   if (!LayerMatrix::Valid(layer)) layer = 0;
 
-  ShapeProxy p;
-  p.slot = slotIndex;
-  p.serial = s.serial;
-  p.layer = static_cast<uint32_t>(layer);
-  p.owner = body ? static_cast<const void*>(body) : static_cast<const void*>(&o);
-  p.moving = moving;
-  p.trigger = c.isTrigger();
+  const uint32_t layerBits = static_cast<uint32_t>(layer);
+  const void* owner = body ? static_cast<const void*>(body) : static_cast<const void*>(&o);
+  const bool trigger = c.isTrigger();
   const Vec2 sweep = moving ? body->lastDisplacement_ : Vec2{};
-  const auto push = [&](Shape2D shape) {
+  bool several = false;
+  // Each proxy is written where it is stored, its shape made there (`make` returns it): one built
+  // aside and copied in whole reads back stores still in flight.
+  const auto push = [&](auto make) {
+    ShapeProxy& q = out.emplace_back();
+    Shape2D& shape = *new (&q.shape) Shape2D(make());
     shape.sweep = sweep;
-    p.shape = shape;
-    out.push_back(p);
-    if (items) items->push_back({shape.Bounds(true), p.layer});
+    q.slot = slotIndex;
+    q.serial = s.serial;
+    q.layer = layerBits;
+    q.owner = owner;
+    q.moving = moving;
+    q.trigger = trigger;
+    q.several = several;
+    if (items) {
+      GridItem& item = items->emplace_back();
+      item.box = shape.Bounds(true);
+      item.layer = layerBits;
+    }
   };
 
   const Affine m = WorldMatrix(o);
@@ -261,8 +272,11 @@ void PhysicsWorld::AppendShapes(uint32_t slotIndex, std::vector<ShapeProxy>& out
   const auto at = [&](Vec2 local) { return m.Apply({local.x, local.y, 0}).xy(); };
   switch (c.kind()) {
     case ColliderKind::Circle: {
-      const float scale = std::max(ax.Length(), ay.Length());
-      push(Shape2D::Circle(at(off), static_cast<const CircleCollider2D&>(c).radius() * scale));
+      // The longer axis; sqrt is monotonic and exactly rounded, so one root of the larger square is
+      // the larger of the two roots.
+      const float scale = std::sqrt(std::max(ax.SqrLength(), ay.SqrLength()));
+      const float radius = static_cast<const CircleCollider2D&>(c).radius() * scale;
+      push([&] { return Shape2D::Circle(at(off), radius); });
       break;
     }
     case ColliderKind::Box: {
@@ -274,7 +288,7 @@ void PhysicsWorld::AppendShapes(uint32_t slotIndex, std::vector<ShapeProxy>& out
       } else if (ly > 1e-12f) {
         axis = Vec2{ay.y, -ay.x} / ly;
       }
-      push(Shape2D::BoxWithAxis(at(off), {size.x * 0.5f * lx, size.y * 0.5f * ly}, axis));
+      push([&] { return Shape2D::BoxWithAxis(at(off), {size.x * 0.5f * lx, size.y * 0.5f * ly}, axis); });
       break;
     }
     case ColliderKind::EdgeRing: {
@@ -284,10 +298,10 @@ void PhysicsWorld::AppendShapes(uint32_t slotIndex, std::vector<ShapeProxy>& out
       if (n == 0) break;
       const Vec2 first = at(off + pts[0]);
       Vec2 prev = first;
-      p.several = n > 1;
+      several = n > 1;
       for (int k = 1; k <= n; ++k) {
         const Vec2 next = k < static_cast<int>(pts.size()) ? at(off + pts[static_cast<size_t>(k)]) : first;
-        push(Shape2D::Segment(prev, next));
+        push([&] { return Shape2D::Segment(prev, next); });
         prev = next;
       }
       break;
@@ -432,7 +446,25 @@ void PhysicsWorld::Touching(const ShapeProxy& p, const ShapeProxy& q) {
   entry.slotB = b.slot;
   entry.a = slots_[a.slot].id;
   entry.b = slots_[b.slot].id;
-  events_.push_back({true, a.slot, a.serial, b.slot, b.serial, entry.a, entry.b, entry.pos[contactStamp_ & 1], 0});
+  AddEvent(true, a.slot, a.serial, b.slot, b.serial, entry.a, entry.b, entry.pos[contactStamp_ & 1], 0);
+}
+
+// Written field by field into the list's own storage: an event built aside and copied in whole reads
+// back stores still in flight, which was most of the cost of a dropped begin.
+void PhysicsWorld::AddEvent(bool begin, uint32_t slotA, uint32_t serialA, uint32_t slotB, uint32_t serialB,
+                            ObjectId a, ObjectId b, uint32_t entry, uint8_t entered, bool deferred, uint64_t key) {
+  Event& e = events_.emplace_back();
+  e.begin = begin;
+  e.slotA = slotA;
+  e.serialA = serialA;
+  e.slotB = slotB;
+  e.serialB = serialB;
+  e.a = a;
+  e.b = b;
+  e.entry = entry;
+  e.entered = entered;
+  e.deferred = deferred;
+  e.key = key;
 }
 
 void PhysicsWorld::Defer(const ShapeProxy& p, const ShapeProxy& q, uint64_t key) {
@@ -440,8 +472,8 @@ void PhysicsWorld::Defer(const ShapeProxy& p, const ShapeProxy& q, uint64_t key)
   std::vector<uint32_t>& found = found_[contactStamp_ & 1];
   const ShapeProxy& a = p.serial < q.serial ? p : q;
   const ShapeProxy& b = p.serial < q.serial ? q : p;
-  events_.push_back({true, a.slot, a.serial, b.slot, b.serial, slots_[a.slot].id, slots_[b.slot].id,
-                     static_cast<uint32_t>(found.size()), 0, true, key});
+  AddEvent(true, a.slot, a.serial, b.slot, b.serial, slots_[a.slot].id, slots_[b.slot].id,
+           static_cast<uint32_t>(found.size()), 0, true, key);
   found.push_back(ContactTable::kNone);
 }
 
@@ -464,7 +496,7 @@ void PhysicsWorld::FindContacts() {
     const uint32_t index = before[k];
     if (index == ContactTable::kNone || touching_.stamp(index) == contactStamp_) continue;  // dropped; found
     const ContactTable::Entry& e = touching_.at(index);
-    if (e.entered != 0) events_.push_back({false, e.slotA, 0, e.slotB, 0, e.a, e.b, 0, e.entered});
+    if (e.entered != 0) AddEvent(false, e.slotA, 0, e.slotB, 0, e.a, e.b, 0, e.entered);
     touching_.EraseAt(index, moved);
   }
   touching_.Compact(moved);

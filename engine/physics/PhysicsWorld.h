@@ -151,6 +151,8 @@ private:
     bool deferred = false;
     uint64_t key = 0;
   };
+  void AddEvent(bool begin, uint32_t slotA, uint32_t serialA, uint32_t slotB, uint32_t serialB, ObjectId a,
+                ObjectId b, uint32_t entry, uint8_t entered, bool deferred = false, uint64_t key = 0);
   // World matrices of parents, computed once per pass.
   struct MatrixCache {
     struct Item {

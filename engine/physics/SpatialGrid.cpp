@@ -32,9 +32,14 @@ void SpatialGrid::Build(std::span<const GridItem> items, float cellSize, int max
     }
     const int32_t x0 = CellOf(box.min.x), x1 = CellOf(box.max.x);
     const int32_t y0 = CellOf(box.min.y), y1 = CellOf(box.max.y);
+    // The cell is written into the stored copy: changing a local and copying it whole would read
+    // back a store still in flight at every cell.
+    const Entry e{x0, y0, i, items[i].layer & 31u, box.min.x, box.max.x, box.min.y, box.max.y, x0, y0};
     for (int32_t cy = y0; cy <= y1; ++cy) {
       for (int32_t cx = x0; cx <= x1; ++cx) {
-        scratch_.push_back({cx, cy, i, items[i].layer & 31u, box.min.x, box.max.x, box.min.y, box.max.y, x0, y0});
+        Entry& stored = scratch_.emplace_back(e);
+        stored.cx = cx;
+        stored.cy = cy;
       }
     }
   }
@@ -43,7 +48,9 @@ void SpatialGrid::Build(std::span<const GridItem> items, float cellSize, int max
   uint32_t buckets = 16;
   while (buckets < 2 * n) buckets <<= 1;
   mask_ = buckets - 1;
-  if (bucketStamp_.size() != buckets) {
+  // The tables only grow: a count of entries wavering about a power of two would otherwise clear
+  // them at every other build. Stamps of earlier builds never match, whatever the table's size was.
+  if (bucketStamp_.size() < buckets) {
     bucketStamp_.assign(buckets, 0);
     begin_.resize(buckets);
     end_.resize(buckets);
@@ -60,8 +67,11 @@ void SpatialGrid::Build(std::span<const GridItem> items, float cellSize, int max
   // (the order the pair search relies on). Most buckets hold a handful of entries.
   // A bit per bucket in use, read back in ascending order (cheaper than sorting the list).
   usedBits_.assign((buckets + 63) / 64, 0);
-  for (const Entry& e : scratch_) {
+  bucketOf_.resize(n);
+  for (size_t k = 0; k < n; ++k) {
+    const Entry& e = scratch_[k];
     const uint32_t b = Bucket(e.cx, e.cy);
+    bucketOf_[k] = b;
     if (bucketStamp_[b] != stamp_) {
       bucketStamp_[b] = stamp_;
       end_[b] = 0;
@@ -82,7 +92,7 @@ void SpatialGrid::Build(std::span<const GridItem> items, float cellSize, int max
     end_[b] = begin_[b];  // the fill position until all are placed
   }
   entries_.resize(n);
-  for (const Entry& e : scratch_) entries_[end_[Bucket(e.cx, e.cy)]++] = e;
+  for (size_t k = 0; k < n; ++k) entries_[end_[bucketOf_[k]]++] = scratch_[k];
 
   // Small buckets are sorted fully here. Large ones (shots bunched where they are fired) only by layer;
   // a layer group is sorted by left edge when the pair search first needs it.

@@ -57,9 +57,13 @@ private:
   };
   // Groups smaller than this pair up by plain nested loops.
   static constexpr uint32_t kSweepBelow = 8;
+  // floor(v / cell), clamped to +-kLimit. Clamped first, the value converts exactly, and truncation
+  // corrected by one below zero is the floor (without a call into libm on the baseline instruction set).
   int32_t CellOf(float v) const {
-    const float c = std::floor(v * inv_);
-    return static_cast<int32_t>(c < -kLimit ? -kLimit : (c > kLimit ? kLimit : c));
+    float c = v * inv_;
+    c = c < -kLimit ? -kLimit : (c > kLimit ? kLimit : c);
+    const int32_t t = static_cast<int32_t>(c);
+    return t - (c < static_cast<float>(t) ? 1 : 0);
   }
   uint32_t Bucket(int32_t cx, int32_t cy) const {
     const uint32_t h = static_cast<uint32_t>(cx) * 0x9E3779B1u ^ static_cast<uint32_t>(cy) * 0x85EBCA77u;
@@ -89,6 +93,7 @@ private:
   std::vector<uint32_t> big_;        // items too large for the cells
   std::vector<uint8_t> kind_;        // ItemKind per item
   std::vector<Entry> scratch_;
+  std::vector<uint32_t> bucketOf_;   // per entry of scratch_, its bucket
   struct Open {
     float maxX, minY, maxY;
     uint32_t index;  // in entries_

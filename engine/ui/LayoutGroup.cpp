@@ -10,7 +10,8 @@ namespace engine {
 
 float LayoutGroup::Rebuild() {
   RectTransform* self = gameObject().GetComponent<RectTransform>();
-  std::vector<RectTransform*> items;
+  std::vector<RectTransform*>& items = items_;  // kept between layouts
+  items.clear();
   for (GameObject* child : gameObject().children()) {
     if (!child->activeSelf()) continue;
     if (RectTransform* rt = child->GetComponent<RectTransform>()) items.push_back(rt);

@@ -4,12 +4,16 @@
 // Children are re-anchored to the element's upper-left corner. With fitContent the element grows or
 // shrinks along the stacking axis to hold them: the content of a scrolling list. Laid out in
 // LateUpdate and whenever Rebuild() is called (after filling rows, so sizes are right at once).
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/render/Rect.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
+
+class RectTransform;
 
 enum class LayoutAxis { Vertical, Horizontal };
 
@@ -27,6 +31,9 @@ public:
 
   void OnShow() override { Rebuild(); }
   void LateUpdate() override { Rebuild(); }
+
+private:
+  std::vector<RectTransform*> items_;
 };
 
 }  // namespace engine

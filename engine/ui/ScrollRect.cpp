@@ -51,7 +51,7 @@ ScrollRect::Bounds ScrollRect::ComputeBounds() const {
   if (!parent) return b;
   auto pn = UiNodeOf(*parent);
   const GameObject* viewObject = viewport.Get() ? &viewport->gameObject() : &gameObject();
-  auto vn = UiNodeOf(*viewObject);
+  auto vn = viewObject == parent ? pn : UiNodeOf(*viewObject);
   if (!pn || !vn) return b;
   // The viewport's corners in the content parent's units.
   const Mat2D toParent = pn->toCanvas.Inverse() * vn->toCanvas;
@@ -98,13 +98,14 @@ Vec2 ScrollRect::Offset(const Bounds& b, Vec2 delta) const {
   return offset;
 }
 
-void ScrollRect::MoveContentTo(Vec2 anchored) {
+bool ScrollRect::MoveContentTo(Vec2 anchored) {
   RectTransform* c = content.Get();
-  if (!c) return;
+  if (!c) return false;
   if (!horizontal) anchored.x = c->anchoredPosition.x;
   if (!vertical) anchored.y = c->anchoredPosition.y;
-  if (anchored == c->anchoredPosition) return;
+  if (anchored == c->anchoredPosition) return false;
   c->anchoredPosition = anchored;
+  return true;
 }
 
 Vec2 ScrollRect::ToParentUnits(Vec2 canvasDelta) const {
@@ -114,8 +115,9 @@ Vec2 ScrollRect::ToParentUnits(Vec2 canvasDelta) const {
   return pn ? pn->toCanvas.Inverse().ApplyVector(canvasDelta) : canvasDelta;
 }
 
-Vec2 ScrollRect::normalizedPosition() const {
-  const Bounds b = ComputeBounds();
+Vec2 ScrollRect::normalizedPosition() const { return NormalizedIn(ComputeBounds()); }
+
+Vec2 ScrollRect::NormalizedIn(const Bounds& b) {
   if (!b.ok) return {};
   auto axis = [&](float viewMin, float contentMin, float contentSize, float viewSize) {
     if (contentSize <= viewSize) return viewMin > contentMin ? 1.0f : 0.0f;
@@ -175,6 +177,7 @@ void ScrollRect::LateUpdate() {
   if (dt <= 0) return;
   const Bounds b = ComputeBounds();
   const Vec2 offset = Offset(b, {});
+  bool moved = false;
   if (!dragging_ && (offset != Vec2{} || velocity_ != Vec2{})) {
     Vec2 position = c->anchoredPosition;
     float* v[2] = {&velocity_.x, &velocity_.y};
@@ -203,7 +206,7 @@ void ScrollRect::LateUpdate() {
       if (clampOffset.x != 0) velocity_.x = 0;
       if (clampOffset.y != 0) velocity_.y = 0;
     }
-    MoveContentTo(position);
+    moved = MoveContentTo(position);
   }
   if (dragging_ && inertia && hasPrevious_) {
     const Vec2 fresh = (c->anchoredPosition - previousPosition_) / dt;
@@ -211,7 +214,8 @@ void ScrollRect::LateUpdate() {
   }
   previousPosition_ = c->anchoredPosition;
   hasPrevious_ = true;
-  const Vec2 now = normalizedPosition();
+  // Unmoved, the content and the viewport are where `b` found them.
+  const Vec2 now = moved ? normalizedPosition() : NormalizedIn(b);
   if (now != lastReported_) {
     const bool first = lastReported_.x < -1e8f;
     lastReported_ = now;

@@ -55,7 +55,8 @@ private:
   };
   Bounds ComputeBounds() const;
   Vec2 Offset(const Bounds& b, Vec2 delta) const;
-  void MoveContentTo(Vec2 anchored);
+  static Vec2 NormalizedIn(const Bounds& b);
+  bool MoveContentTo(Vec2 anchored);  // whether the content moved
   Vec2 ToParentUnits(Vec2 canvasDelta) const;
 
   bool dragging_ = false;

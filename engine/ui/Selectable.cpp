@@ -51,8 +51,10 @@ void Selectable::ApplyState() {
       g->tint = !usable ? disabledColor : pressed_ ? pressedColor : normalColor;
       break;
     case Transition::SpriteSwap:
-      if (auto* image = dynamic_cast<Image*>(g)) {
-        image->overrideSprite = !usable ? disabledSprite : pressed_ ? pressedSprite : std::string();
+      if (auto* image = ComponentCast<Image>(g)) {
+        static const std::string kNone;
+        const std::string& want = !usable ? disabledSprite : pressed_ ? pressedSprite : kNone;
+        if (image->overrideSprite != want) image->overrideSprite = want;
       }
       break;
   }

@@ -48,14 +48,6 @@ UiNode RootNode(const Canvas& canvas) {
   return n;
 }
 
-const Canvas* RootCanvasOf(const GameObject& element) {
-  const Canvas* root = nullptr;
-  for (const GameObject* o = &element; o; o = o->parent()) {
-    if (const Canvas* c = o->GetComponent<Canvas>()) root = c;
-  }
-  return root;
-}
-
 }  // namespace
 
 UiNode ChildUiNode(const UiNode& parent, const GameObject& child) {
@@ -118,12 +110,22 @@ void CollectUiNodes(const Canvas& canvas, std::vector<UiNode>& out) {
 }
 
 std::optional<UiNode> UiNodeOf(const GameObject& element) {
-  const Canvas* canvas = RootCanvasOf(element);
+  // One walk up: the chain of objects and the topmost canvas on it. The chain's storage is kept
+  // between calls (layout asks for nodes every frame).
+  static thread_local std::vector<const GameObject*> chain;
+  chain.clear();
+  const Canvas* canvas = nullptr;
+  size_t below = 0;  // the objects below the root canvas: chain[0, below)
+  for (const GameObject* o = &element; o; o = o->parent()) {
+    if (const Canvas* c = o->GetComponent<Canvas>()) {
+      canvas = c;
+      below = chain.size();
+    }
+    chain.push_back(o);
+  }
   if (!canvas) return std::nullopt;
-  std::vector<const GameObject*> chain;
-  for (const GameObject* o = &element; o != &canvas->gameObject(); o = o->parent()) chain.push_back(o);
   UiNode n = RootNode(*canvas);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) n = ChildUiNode(n, **it);
+  for (size_t k = below; k-- > 0;) n = ChildUiNode(n, *chain[k]);
   return n;
 }
 
@@ -137,7 +139,7 @@ UiHit RaycastUi(const Runtime& rt, Vec2 p) {
       if (!n->blocksRaycasts || (n->clipped && !n->clip.Contains(p))) continue;
       const Vec2 local = n->toCanvas.Inverse().Apply(p);
       for (const auto& comp : n->object->components()) {
-        const auto* g = dynamic_cast<const Graphic*>(comp.get());
+        const auto* g = ComponentCast<Graphic>(comp.get());
         if (g && g->enabled && g->raycastTarget && g->HitTest(local, p, *n)) return {n->object, *n};
       }
     }
@@ -154,7 +156,7 @@ void DrawUi(const Runtime& rt, Painter& painter) {
       if (n.alpha <= 0) continue;
       bool clipSet = false;
       for (const auto& comp : n.object->components()) {
-        const auto* g = dynamic_cast<const Graphic*>(comp.get());
+        const auto* g = ComponentCast<Graphic>(comp.get());
         if (!g || !g->enabled) continue;
         if (!clipSet) {
           painter.SetClip(n.clipped, n.clip);

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
@@ -160,6 +162,42 @@ TEST_F(ScrollTest, ElasticDragOvershootsWithResistanceAndSpringsBack) {
   EXPECT_NEAR(ContentTop(), 0, 0.5f);
 }
 
+TEST_F(ScrollTest, ReportsThePositionAfterEachMovedFrameAndNothingWhileStill) {
+  std::vector<float> reported;
+  scroll.onValueChanged.AddListener([&](Vec2 p) { reported.push_back(p.y); });
+  for (int i = 0; i < 3; ++i) rt.Step(1.0 / 60);
+  EXPECT_TRUE(reported.empty());  // still: nothing to report
+
+  scroll.SetVelocity({0, 600});  // a fling toward the end
+  int moving = 0;
+  for (int i = 0; i < 30; ++i) {
+    const float before = ContentTop();
+    const size_t count = reported.size();
+    rt.Step(1.0 / 60);
+    if (ContentTop() == before) continue;
+    ++moving;
+    // Once per frame that moved, and where the content is after the move, not where it was.
+    ASSERT_EQ(reported.size(), count + 1) << "frame " << i;
+    EXPECT_FLOAT_EQ(reported.back(), scroll.verticalNormalizedPosition()) << "frame " << i;
+  }
+  EXPECT_GT(moving, 10);
+
+  scroll.StopMovement();
+  rt.Step(1.0 / 60);
+  const size_t settled = reported.size();
+  for (int i = 0; i < 3; ++i) rt.Step(1.0 / 60);
+  EXPECT_EQ(reported.size(), settled);
+
+  // The content growing under a still view changes the position without any movement.
+  GameObject& row = rt.CreateTemplate("More");
+  row.AddComponent<RectTransform>().sizeDelta = {0, 60};
+  FillRows(row, content.gameObject(), 14);
+  rt.Step(1.0 / 60);
+  rt.Step(1.0 / 60);
+  ASSERT_GT(reported.size(), settled);
+  EXPECT_FLOAT_EQ(reported.back(), scroll.verticalNormalizedPosition());
+}
+
 TEST_F(ScrollTest, RowsAreReusedAndLaidOutTopDown) {
   GameObject& row = rt.CreateTemplate("Row2");
   row.AddComponent<RectTransform>().sizeDelta = {0, 50};
@@ -218,6 +256,75 @@ TEST(SliderValue, ValuesClampRoundAndMoveTheFill) {
   reported = -1;
   s.SetValue(3.2f);  // rounds to the same value: no report
   EXPECT_FLOAT_EQ(reported, -1);
+}
+
+// A button's look follows its own flag and the canvas groups above it at the next frame, however the
+// groups are nested and whichever of them changes.
+TEST(SelectableState, TheLookFollowsTheGroupsAboveAtTheNextFrame) {
+  Runtime rt(1);
+  GameObject& canvas = ui::CreateCanvas(rt, "Canvas");
+  GameObject& outer = ui::CreateElement(canvas, "Outer");
+  GameObject& inner = ui::CreateElement(outer, "Inner");
+  GameObject& swap = ui::CreateButton(inner, "Swap", "swap");
+  GameObject& tint = ui::CreateButton(inner, "Tint", "tint");
+  CanvasGroup& outerGroup = outer.AddComponent<CanvasGroup>();
+  CanvasGroup& innerGroup = inner.AddComponent<CanvasGroup>();
+  Button& swapButton = *swap.GetComponent<Button>();
+  Button& tintButton = *tint.GetComponent<Button>();
+  swapButton.transition = Transition::SpriteSwap;
+  swapButton.disabledSprite = "ui/Button_Grey";
+  Image& swapImage = *swap.GetComponent<Image>();
+  Graphic& tintGraphic = *tint.GetComponent<Graphic>();
+
+  const struct {
+    bool outer, inner, ignoreParent, button, usable;
+  } cases[] = {
+      {true, true, false, true, true},   {false, true, false, true, false}, {true, false, false, true, false},
+      {false, true, true, true, true},   // the inner group starts again from itself
+      {true, true, false, false, false}, {false, false, true, true, false}, {true, true, false, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.outer << c.inner << c.ignoreParent << c.button);
+    outerGroup.interactable = c.outer;
+    innerGroup.interactable = c.inner;
+    innerGroup.ignoreParentGroups = c.ignoreParent;
+    swapButton.interactable = tintButton.interactable = c.button;
+    rt.Step(1.0 / 60);
+    EXPECT_EQ(tintButton.IsInteractable(), c.usable);
+    EXPECT_EQ(swapImage.overrideSprite, c.usable ? "" : "ui/Button_Grey");
+    EXPECT_EQ(tintGraphic.tint, c.usable ? tintButton.normalColor : tintButton.disabledColor);
+  }
+}
+
+TEST(LayoutFollows, AChildsNewSizeOrVisibilityIsLaidOutAtTheNextFrame) {
+  Runtime rt(1);
+  GameObject& canvas = ui::CreateCanvas(rt, "Canvas");
+  GameObject& column = ui::CreateElement(canvas, "Column");
+  column.GetComponent<RectTransform>()->pivot = {0.5f, 1};  // grows downward
+  auto& layout = column.AddComponent<LayoutGroup>();
+  layout.spacing = 10;
+  layout.fitContent = true;
+  RectTransform* rows[3];
+  for (int i = 0; i < 3; ++i) {
+    GameObject& row = ui::CreateElement(column, "Row");
+    rows[i] = row.GetComponent<RectTransform>();
+    rows[i]->sizeDelta = {100, 40};
+  }
+  rt.Step(1.0 / 60);
+  const float top = rows[0]->CanvasRect().yMax();
+  EXPECT_NEAR(rows[2]->CanvasRect().yMax(), top - 2 * 50, 1e-3f);
+  EXPECT_NEAR(column.GetComponent<RectTransform>()->Size().y, 3 * 40 + 2 * 10, 1e-3f);
+
+  rows[0]->sizeDelta.y = 70;  // the first row grows: the others move down, the column grows
+  rt.Step(1.0 / 60);
+  EXPECT_NEAR(rows[0]->CanvasRect().yMax(), top, 1e-3f);
+  EXPECT_NEAR(rows[2]->CanvasRect().yMax(), top - 80 - 50, 1e-3f);
+  EXPECT_NEAR(column.GetComponent<RectTransform>()->Size().y, 70 + 2 * 40 + 2 * 10, 1e-3f);
+
+  rows[1]->gameObject().SetActive(false);  // a hidden row leaves no gap
+  rt.Step(1.0 / 60);
+  EXPECT_NEAR(rows[2]->CanvasRect().yMax(), top - 80, 1e-3f);
+  EXPECT_NEAR(column.GetComponent<RectTransform>()->Size().y, 70 + 40 + 10, 1e-3f);
 }
 
 TEST(ToggleGroups, TurningOneOnTurnsTheOthersOff) {
