@@ -33,7 +33,6 @@ using engine::Ref;
 namespace {
 
 constexpr engine::Color kStone = engine::Color::Hex(0x9fd3ff);
-constexpr engine::Color kGreen = engine::Color::Hex(0x2f8f3a);
 
 template <class T>
 Ref<T> R(T& t) {
