@@ -24,7 +24,7 @@ using namespace lobbyui;
 using engine::TextAnchor;
 
 namespace {
-constexpr engine::Vec2 kCard{164, 214};
+constexpr engine::Vec2 kCard{158, 214};
 }
 
 ItemTower& ItemTower::Build(engine::GameObject& parent, DecorativeController& controller, ETower tower) {

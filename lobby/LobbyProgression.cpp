@@ -124,7 +124,7 @@ void BuildTowers(GameObject& panel, DecorativeController& towers) {
   int n = 0;
   for (ETower t : EnumValues<ETower>()) {
     if (n++ % kCardsPerRow == 0) {
-      row = &Element(content, "CardRow" + std::to_string(n / kCardsPerRow), {{0, 1}, {0, 0}, {680, 214}});
+      row = &Element(content, "CardRow" + std::to_string(n / kCardsPerRow), {{0, 1}, {0, 0}, {656, 214}});
       auto& layout = row->AddComponent<engine::LayoutGroup>();
       layout.axis = engine::LayoutAxis::Horizontal;
       layout.spacing = 8;
