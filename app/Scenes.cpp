@@ -6,6 +6,7 @@
 #include "app/Services.h"
 #include "battle/BattleScene.h"
 #include "engine/core/Clock.h"
+#include "events/SeasonEvents.h"
 #include "game/ExitController.h"
 #include "game/GameManager.h"
 #include "game/SceneLoadingManager.h"
@@ -27,7 +28,7 @@ namespace {
 // survives every later scene).
 void Begin(engine::Runtime& rt) {
   StartServiceRoot(rt);
-  GameManager::Create(rt);
+  events::Setup(GameManager::Create(rt));
 }
 }  // namespace
 
