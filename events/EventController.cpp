@@ -75,10 +75,12 @@ std::string EventController::ToJson(const InfoTimeEvent& info) {
 EventController* EventController::Current() { return dynamic_cast<EventController*>(&EventSchedule::Current()); }
 
 EventController& EventController::Install(GameManager& gm) {
-  if (EventController* existing = Current()) return *existing;
+  // Straight into the manager's slot: a manager made in this frame is not yet the run's instance.
+  EventSchedule::Slot& slot = gm.Slot<EventSchedule::Slot>();
+  if (auto* existing = dynamic_cast<EventController*>(slot.schedule.get())) return *existing;
   auto controller = std::make_unique<EventController>();
   EventController& c = *controller;
-  EventSchedule::Install(std::move(controller));
+  slot.schedule = std::move(controller);
   c.Start(gm.gameObject());
   return c;
 }

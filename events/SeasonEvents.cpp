@@ -46,7 +46,8 @@ void Setup(GameManager& gm) {
   if (setup.done) return;
   setup.done = true;
   GameManager* manager = &gm;
-  PlayProgress::Current().Listen(gm.gameObject(), [manager](const ProgressReport& r) {
+  // The manager's own instance: a manager made in this frame is not yet the run's instance.
+  gm.Slot<PlayProgress>().Listen(gm.gameObject(), [manager](const ProgressReport& r) {
     const int64_t now = WallClock::Now();
     // The bingo's eggs and quests.
     if (r.what == Progress::EggsClaimed) {

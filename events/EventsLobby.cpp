@@ -1,0 +1,291 @@
+#include "events/EventsLobby.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+#include "events/BingoThanksGiving.h"
+#include "events/EventShortcuts.h"
+#include "events/ItemBingo.h"
+#include "events/ThanksGivingController.h"
+#include "game/ScreenDirectory.h"
+#include "lobby/LobbyWidgets.h"
+#include "lobby/UIPlay.h"
+
+namespace idlefort::events {
+
+namespace {
+
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::Vec2;
+namespace ui = engine::ui;
+using namespace lobbyui;
+
+constexpr Vec2 kBingoSize{680, 1080};
+constexpr float kDialogLift = 40;  // clear of the banner strip at the bottom
+constexpr float kCell = 100, kCellStep = 106, kGridTop = -250;
+constexpr Vec2 kLineSlot{96, 60};
+constexpr float kLineStep = 104;
+constexpr Vec2 kQuestRow{600, 84};
+
+template <class T>
+engine::Ref<T> RefOf(T* p) {
+  return engine::Ref<T>(p);
+}
+
+// A cell or slot: frame, icon, amount, the cover (unlit) and the highlight.
+ItemBingo& Item(GameObject& parent, const char* name, const Place& at, float iconSize, float fontSize) {
+  GameObject& o = Element(parent, name, at);
+  ui::AddImage(o, "ui/Frame_Card", engine::ImageType::Sliced).raycastTarget = false;
+  ItemBingo& item = o.AddComponent<ItemBingo>();
+  item.icon = RefOf(&Picture(o, "Icon", "icon/Icon_COIN", {{0.5f, 1}, {0, -iconSize / 2 - 4}, {iconSize, iconSize}}));
+  item.icon->preserveAspect = true;
+  item.textValue = RefOf(&Label(o, "Value", "", {{0.5f, 0}, {0, fontSize * 0.6f + 2}, {at.size.x - 6, fontSize + 4}}, fontSize,
+                                kInk, TextAnchor::MiddleCenter, true));
+  GameObject& cover = ui::CreateElement(o, "Cover");
+  ui::RectOf(cover).Stretch(3, 3, 3, 3);
+  ui::AddImage(cover, "ui/Pixel").color = engine::Color(0.1f, 0.07f, 0.2f, 0.45f);
+  item.lockItem = cover.ref();
+  GameObject& mark = ui::CreateElement(o, "Highlight");
+  ui::RectOf(mark).Stretch(-6, -6, -6, -6);
+  engine::Image& glow = ui::AddImage(mark, "ui/Button_Yellow", engine::ImageType::Sliced);
+  glow.color = engine::Color(1, 1, 1, 0.55f);
+  glow.raycastTarget = false;
+  mark.SetActive(false);
+  item.selectItem = mark.ref();
+  return item;
+}
+
+void BuildCardPage(GameObject& page, BingoThanksGiving& card) {
+  engine::Ref<BingoThanksGiving> self(&card);
+  auto call = [self](void (BingoThanksGiving::*f)()) {
+    return [self, f] {
+      if (BingoThanksGiving* c = self.Get()) (c->*f)();
+    };
+  };
+  card.eggsText = RefOf(&Label(page, "Eggs", "", {{0.5f, 1}, {-125, -200}, {280, 50}}, 32, kInk, TextAnchor::MiddleLeft, true));
+  Picture(page, "EggIcon", "icon/Icon_EGG", {{0.5f, 1}, {-300, -200}, {52, 52}}).preserveAspect = true;
+  Picture(page, "ProgressBack", "ui/Bar_Back", {{0.5f, 1}, {150, -200}, {300, 36}}, engine::ImageType::Sliced);
+  engine::Image& fill = Picture(page, "ProgressFill", "ui/Bar_Fill_Wave", {{0.5f, 1}, {150, -200}, {292, 28}},
+                                engine::ImageType::Filled);
+  card.sliderValueRoll = RefOf(&fill);
+  card.processText = RefOf(&Label(page, "Progress", "", {{0.5f, 1}, {150, -200}, {290, 34}}, 24, kWhite,
+                                  TextAnchor::MiddleCenter, true));
+  GameObject& grid = Element(page, "Card", {{0.5f, 1}, {0, kGridTop}, {kCellStep * 5, kCellStep * 5}, {0.5f, 1}});
+  for (int i = 0; i < 25; ++i) {
+    const float x = (static_cast<float>(i % 5) - 2) * kCellStep, y = -(static_cast<float>(i / 5) + 0.5f) * kCellStep;
+    card.items.push_back(RefOf(&Item(grid, "Cell", {{0.5f, 1}, {x, y}, {kCell, kCell}}, 54, 24)));
+  }
+  KeyLabel(page, "LinesTitle", "Bingo_Lines", {{0.5f, 1}, {0, -805}, {600, 36}}, 24, kInkSoft);
+  for (int k = 0; k < 12; ++k) {
+    const float x = (static_cast<float>(k % 6) - 2.5f) * kLineStep, y = -855 - static_cast<float>(k / 6) * 66;
+    card.itemBigs.push_back(RefOf(&Item(page, "Line", {{0.5f, 1}, {x, y}, kLineSlot}, 30, 18)));
+  }
+  engine::Button& roll = Button(page, "BtnRoll", "ui/Button_Green", {{0.5f, 0}, {-150, 70}, {280, 96}},
+                                call(&BingoThanksGiving::RollBingo), "Bingo_Roll", 32);
+  card.btnRoll = RefOf(&roll);
+  engine::Button& skip = Button(page, "BtnSkip", "ui/Button_Grey", {{0.5f, 0}, {-150, 70}, {280, 96}},
+                                call(&BingoThanksGiving::Skip), "Bingo_Skip", 32);
+  skip.gameObject().SetActive(false);
+  card.btnSkip = skip.gameObject().ref();
+  Button(page, "BtnPrize", "ui/Button_Yellow", {{0.5f, 0}, {150, 70}, {260, 96}}, call(&BingoThanksGiving::ShowBingoReward),
+         "Bingo_Prize", 30);
+
+  // The big-reward pop-up.
+  GameObject& pop = Element(page, "LineReward", {{0.5f, 0.5f}, {0, 0}, {560, 420}});
+  ui::AddImage(pop, "ui/Panel", engine::ImageType::Sliced);
+  KeyLabel(pop, "Title", "Bingo_LineReward", {{0.5f, 1}, {0, -50}, {500, 60}}, 40, kInk, TextAnchor::MiddleCenter, true);
+  GameObject& slots = Element(pop, "Slots", {{0.5f, 0.5f}, {0, 20}, {520, 130}});
+  auto& row = slots.AddComponent<engine::LayoutGroup>();
+  row.axis = engine::LayoutAxis::Horizontal;
+  row.spacing = 12;
+  row.childAlignment = TextAnchor::MiddleCenter;
+  for (int i = 0; i < 4; ++i) card.itemPopupReward.push_back(RefOf(&Item(slots, "Slot", {{0.5f, 0.5f}, {0, 0}, {116, 120}}, 60, 24)));
+  for (auto& s : card.itemPopupReward) s->UnlockItem();
+  Button(pop, "BtnClaimLine", "ui/Button_Green", {{0.5f, 0}, {-126, 70}, {226, 90}}, call(&BingoThanksGiving::HideUiReward),
+         "PopupReward_Claim", 34);
+  engine::Button& x2 = Button(pop, "BtnClaimLineX2", "ui/Button_Blue", {{0.5f, 0}, {126, 70}, {226, 90}},
+                              call(&BingoThanksGiving::HideUiRewardClaimX2), "PopupReward_ClaimX2", 28);
+  if (GameObject* label = x2.gameObject().FindChild("Label")) ui::RectOf(*label).Stretch(70, 10, 12, 6);
+  Picture(x2.gameObject(), "Video", "ui/Icon_Video", {{0, 0.5f}, {44, 2}, {52, 52}}).preserveAspect = true;
+  pop.SetActive(false);
+  card.uiReward = pop.ref();
+
+  // The grand-prize pop-up.
+  GameObject& prize = Element(page, "GrandPrize", {{0.5f, 0.5f}, {0, 0}, {580, 640}});
+  ui::AddImage(prize, "ui/Panel", engine::ImageType::Sliced);
+  KeyLabel(prize, "Title", "Bingo_Prize", {{0.5f, 1}, {0, -50}, {520, 60}}, 40, kInk, TextAnchor::MiddleCenter, true);
+  engine::Image& tower = Picture(prize, "Tower", "tower/Skin_Tower_2_lv1", {{0.5f, 1}, {0, -210}, {220, 220}});
+  tower.preserveAspect = true;
+  card.prizeTower = RefOf(&tower);
+  auto amount = [&](const char* name, const char* icon, float x, engine::Ref<engine::Text>& text) {
+    Picture(prize, name, icon, {{0.5f, 0}, {x, 250}, {70, 70}}).preserveAspect = true;
+    text = RefOf(&Label(prize, "Amount", "", {{0.5f, 0}, {x, 190}, {160, 44}}, 30, kInk, TextAnchor::MiddleCenter, true));
+  };
+  amount("Crystal", "icon/Icon_CRYSTAL", -170, card.textPrizeCrystal);
+  amount("Chest", "icon/Icon_CHEST", 0, card.textPrizeChest);
+  amount("Poison", "icon/Icon_POISON", 170, card.textPrizePoison);
+  engine::Button& claimPrize = Button(prize, "BtnClaimPrize", "ui/Button_Green", {{0.5f, 0}, {0, 80}, {260, 90}},
+                                      call(&BingoThanksGiving::ClaimPrize), "PopupReward_Claim", 34);
+  card.btnClaimPrize = claimPrize.gameObject().ref();
+  engine::Button& closePrize = Button(prize, "BtnClosePrize", "ui/Button_Red", {{0.5f, 0}, {0, 80}, {260, 90}},
+                                      call(&BingoThanksGiving::HidePrize), "Bingo_Close", 34);
+  card.btnClosePrize = closePrize.gameObject().ref();
+  prize.SetActive(false);
+  card.bingoReward = prize.ref();
+}
+
+void BuildQuestPage(GameObject& page, ThanksGivingController& c) {
+  engine::Ref<ThanksGivingController> self(&c);
+  auto with = [self](void (ThanksGivingController::*f)(int), int i) {
+    return [self, f, i] {
+      if (ThanksGivingController* x = self.Get()) (x->*f)(i);
+    };
+  };
+  KeyLabel(page, "QuestsTitle", "Bingo_Quests", {{0.5f, 1}, {0, -185}, {600, 44}}, 30, kInk, TextAnchor::MiddleCenter, true);
+  GameObject& list = Element(page, "Quests", {{0.5f, 1}, {0, -215}, {kQuestRow.x, 5 * (kQuestRow.y + 8)}, {0.5f, 1}});
+  auto& stack = list.AddComponent<engine::LayoutGroup>();
+  stack.spacing = 8;
+  c.listQuest = list.ref();
+  for (int i = 0; i < ThanksGivingController::kQuests; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    GameObject& row = Element(list, "Quest", {{0.5f, 1}, {0, 0}, kQuestRow});
+    ui::AddImage(row, "ui/Panel_Dark", engine::ImageType::Sliced).raycastTarget = false;
+    KeyLabel(row, "Name", "Bingo_Quest" + std::to_string(i), {{0, 0.5f}, {20, 12}, {380, 40}, {0, 0.5f}}, 24, kWhite,
+             TextAnchor::MiddleLeft, true);
+    c.textSlider[k] = RefOf(&Label(row, "Count", "", {{0, 0.5f}, {20, -20}, {200, 30}, {0, 0.5f}}, 22, kGold,
+                                   TextAnchor::MiddleLeft, true));
+    const Place button{{1, 0.5f}, {-84, 0}, {150, 64}};
+    c.claim[k] = RefOf(&Button(row, "BtnClaim", "ui/Button_Green", button, with(&ThanksGivingController::Claim, i), "Claim", 26));
+    c.go[k] = RefOf(&Button(row, "BtnGo", "ui/Button_Blue", button, with(&ThanksGivingController::Go, i), "Bingo_Go", 26));
+    c.received[k] = KeyLabel(row, "Received", "Popup_Play_Received", {{1, 0.5f}, {-84, 0}, {150, 64}}, 22, kPoison,
+                             TextAnchor::MiddleCenter, true)
+                        .gameObject()
+                        .ref();
+    c.rowQuest[k] = row.ref();
+  }
+
+  KeyLabel(page, "ExchangeTitle", "Bingo_Exchange", {{0.5f, 1}, {0, -700}, {600, 44}}, 30, kInk, TextAnchor::MiddleCenter, true);
+  const char* icons[] = {"icon/Icon_CRYSTAL", "icon/Icon_COIN", "icon/Icon_POISON"};
+  const int rates[] = {3, 750, 10};
+  for (int i = 0; i < 3; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    const float x = (static_cast<float>(i) - 1) * 205;
+    engine::Button& b = Button(page, "BtnChage", "ui/Button_Yellow", {{0.5f, 1}, {x, -790}, {190, 110}},
+                               with(&ThanksGivingController::BtnChage, i));
+    Picture(b.gameObject(), "Egg", "icon/Icon_EGG", {{0.5f, 0.5f}, {-56, 14}, {44, 44}}).preserveAspect = true;
+    Picture(b.gameObject(), "Icon", icons[i], {{0.5f, 0.5f}, {40, 14}, {50, 50}}).preserveAspect = true;
+    Label(b.gameObject(), "Rate", std::to_string(ThanksGivingController::kEggsPerExchange) + " > " +
+                                      std::to_string(rates[i] * ThanksGivingController::kEggsPerExchange),
+          {{0.5f, 0}, {0, 22}, {180, 34}}, 24, kInk, TextAnchor::MiddleCenter, true);
+    c.btnChage[k] = RefOf(&b);
+    c.textRemaining[k] = RefOf(&Label(page, "Left", "", {{0.5f, 1}, {x, -866}, {190, 32}}, 22, kInkSoft));
+  }
+
+  KeyLabel(page, "ShopTitle", "Bingo_Shop", {{0.5f, 1}, {-100, -900}, {360, 44}}, 30, kInk, TextAnchor::MiddleCenter, true);
+  c.textEggsShop = RefOf(&Label(page, "Eggs", "", {{0.5f, 1}, {180, -900}, {240, 44}}, 26, kInkSoft, TextAnchor::MiddleCenter, true));
+  const int packs[] = {20, 50, 100};
+  for (int i = 0; i < 3; ++i) {
+    const float x = (static_cast<float>(i) - 1) * 205;
+    engine::Button& b = Button(page, "BtnBuyEgg", "ui/Button_Green", {{0.5f, 1}, {x, -985}, {190, 100}},
+                               with(&ThanksGivingController::BuyEgg, i));
+    Picture(b.gameObject(), "Egg", "icon/Icon_EGG", {{0.5f, 0.5f}, {-44, 4}, {56, 56}}).preserveAspect = true;
+    Label(b.gameObject(), "Amount", "+" + std::to_string(packs[i]), {{0.5f, 0.5f}, {30, 4}, {100, 44}}, 30, kWhite,
+          TextAnchor::MiddleCenter, true);
+  }
+}
+
+ThanksGivingController& BuildBingo(GameObject& layer, LobbyScene::Objects& o) {
+  Dialog d = BuildDialog(layer, "UIBingo", "Bingo_Title", kBingoSize, "BtnCloseBingo");
+  ui::RectOf(*d.panel).anchoredPosition.y += kDialogLift;
+  ThanksGivingController& c = d.root->AddComponent<ThanksGivingController>();
+  c._bdLobby = RefOf(o.back);
+  engine::Ref<ThanksGivingController> self(&c);
+  d.close->onClick.AddListener([self] {
+    if (ThanksGivingController* x = self.Get()) x->HideUi();
+  });
+  auto page = [&](int index, const char* key) {
+    Button(*d.panel, index == 0 ? "BtnPageCard" : "BtnPageQuests", index == 0 ? "ui/Button_Yellow" : "ui/Button_Blue",
+           {{0.5f, 1}, {(static_cast<float>(index) - 0.5f) * 250, -110}, {230, 70}}, [self, index] {
+             if (ThanksGivingController* x = self.Get()) x->ShowPage(index);
+           }, key, 28);
+    GameObject& p = ui::CreateElement(*d.panel, index == 0 ? "PageCard" : "PageQuests");
+    ui::RectOf(p).Stretch();
+    return &p;
+  };
+  GameObject* cardPage = page(0, "Bingo_TabCard");
+  GameObject* questPage = page(1, "Bingo_TabQuests");
+  BingoThanksGiving& card = cardPage->AddComponent<BingoThanksGiving>();
+  BuildCardPage(*cardPage, card);
+  BuildQuestPage(*questPage, c);
+  c.bingo = RefOf(&card);
+  c.pageCard = cardPage->ref();
+  c.pageQuests = questPage->ref();
+  return c;
+}
+
+// The shortcuts under the play panel's own (Valentine, new year).
+void BuildShortcuts(GameObject& panel, LobbyObjects& e) {
+  EventShortcuts& s = panel.AddComponent<EventShortcuts>();
+  engine::Ref<ThanksGivingController> bingo(e.bingo);
+  struct Entry {
+    const char* name;
+    const char* art;
+    std::function<void()> open;
+  };
+  const Entry entries[] = {
+      {"IconBingo", "icon/Icon_EGG", [bingo] {
+         if (ThanksGivingController* b = bingo.Get()) b->ShowUi();
+       }},
+  };
+  for (size_t i = 0; i < std::size(entries); ++i) {
+    engine::Button& b = Button(panel, entries[i].name, "ui/Panel_Dark", {{1, 1}, {-52, -430 - 110 * static_cast<float>(i)}, {92, 92}},
+                               entries[i].open);
+    Picture(b.gameObject(), "Art", entries[i].art, {{0.5f, 0.5f}, {0, 6}, {70, 70}}).preserveAspect = true;
+    s.time[i] = RefOf(&Label(b.gameObject(), "Time", "", {{0.5f, 0}, {0, -14}, {120, 28}}, 18, kWhite, TextAnchor::MiddleCenter, true));
+    b.gameObject().SetActive(false);
+    s.icon[i] = b.gameObject().ref();
+  }
+}
+
+// The run's current lobby's seasonal screens.
+struct CurrentSlot {
+  engine::Ref<ThanksGivingController> bingo;
+};
+CurrentSlot& Current() { return engine::Runtime::Get().Service<CurrentSlot>(); }
+
+}  // namespace
+
+LobbyObjects BuildLobby(LobbyScene::Objects& o) {
+  LobbyObjects e;
+  if (!o.dialogs || !o.play) return e;
+  e.bingo = &BuildBingo(*o.dialogs, o);
+  BuildShortcuts(o.play->gameObject(), e);
+  Current().bingo = engine::Ref<ThanksGivingController>(e.bingo);
+  return e;
+}
+
+LobbyObjects CurrentLobby() {
+  LobbyObjects e;
+  e.bingo = Current().bingo.Get();
+  return e;
+}
+
+void RegisterScreens() {
+  ScreenDirectory::Register("bingo", [](engine::Runtime&, std::string& error) {
+    ThanksGivingController* bingo = CurrentLobby().bingo;
+    if (!bingo) return error = "the bingo opens over the lobby (scene 0), which is not loaded", false;
+    bingo->ShowUi();
+    return true;
+  });
+}
+
+}  // namespace idlefort::events

@@ -1,0 +1,57 @@
+#pragma once
+// The Thanksgiving screen (a lobby dialog): the bingo card on one page; the five daily quests, the egg
+// exchange and the egg shop on the other. Every button refreshes what it changes; the card's eggs label
+// follows the exchange and the shop.
+//
+// Quests: each row shows counter/target and offers "Go" below the target, "Claim" at it, and the
+// received mark once claimed (claimable rows first, claimed ones last). "Go" closes the dialog and
+// opens the lobby tab of the counter: waves -> the play tab, permanent levels and research -> the
+// factory tab (the lab lives in it), chests -> the gacha tab; the gacha needs a first-zone best wave of
+// 25 and the lab 35 ("LockEquipment", "LockLab" otherwise).
+//
+// Exchange: each button trades up to 2 eggs at a time (at most what its limit and the eggs allow).
+#include <array>
+#include <vector>
+
+#include "core/UIBase.h"
+#include "engine/core/Handle.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+}  // namespace engine
+
+namespace idlefort {
+
+class BingoThanksGiving;
+
+class ThanksGivingController : public engine::Cloneable<ThanksGivingController, UIBase> {
+public:
+  static constexpr int kQuests = 5;
+  static constexpr int kEggsPerExchange = 2;
+  static constexpr int kEquipmentWave = 25, kLabWave = 35;
+
+  engine::Ref<BingoThanksGiving> bingo;
+  engine::Ref<engine::GameObject> pageCard, pageQuests, listQuest;
+  std::array<engine::Ref<engine::GameObject>, kQuests> rowQuest;
+  std::array<engine::Ref<engine::Button>, kQuests> claim, go;
+  std::array<engine::Ref<engine::Text>, kQuests> textSlider;
+  std::array<engine::Ref<engine::GameObject>, kQuests> received;
+  std::array<engine::Ref<engine::Button>, 3> btnChage;
+  std::array<engine::Ref<engine::Text>, 3> textRemaining;
+  engine::Ref<engine::Text> textEggsShop;
+
+  void ShowPage(int page);  // 0 the card, 1 quests, exchange and shop
+  void RefreshQuests();
+  void RefreshExchange();
+  void Claim(int index);
+  void Go(int index);
+  void BtnChage(int index);
+  void BuyEgg(int pack);
+
+  void ShowUi() override;
+  void OnCloned(const engine::CloneMap& map) override;
+};
+
+}  // namespace idlefort
