@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "events/BingoThanksGiving.h"
+#include "events/ChristmasRules.h"
+#include "events/ChristmassSpecial.h"
 #include "events/EventShortcuts.h"
 #include "events/ItemBingo.h"
 #include "events/ThanksGivingController.h"
@@ -232,10 +234,112 @@ ThanksGivingController& BuildBingo(GameObject& layer, LobbyScene::Objects& o) {
   return c;
 }
 
+ChristmassSpecial& BuildChristmas(GameObject& layer, LobbyScene::Objects& o) {
+  Dialog d = BuildDialog(layer, "UIChristmas", "Christmas_Title", kBingoSize, "BtnCloseChristmas");
+  ui::RectOf(*d.panel).anchoredPosition.y += kDialogLift;
+  ChristmassSpecial& c = d.root->AddComponent<ChristmassSpecial>();
+  c._bdLobby = RefOf(o.back);
+  engine::Ref<ChristmassSpecial> self(&c);
+  d.close->onClick.AddListener([self] {
+    if (ChristmassSpecial* x = self.Get()) x->HideUi();
+  });
+  auto with = [self](void (ChristmassSpecial::*f)(int), int i) {
+    return [self, f, i] {
+      if (ChristmassSpecial* x = self.Get()) (x->*f)(i);
+    };
+  };
+  auto call = [self](void (ChristmassSpecial::*f)()) {
+    return [self, f] {
+      if (ChristmassSpecial* x = self.Get()) (x->*f)();
+    };
+  };
+  GameObject& panel = *d.panel;
+  // Keys held.
+  Picture(panel, "KeyIcon", "icon/Icon_KEY", {{0.5f, 1}, {-60, -100}, {56, 56}}).preserveAspect = true;
+  c.keyCollection = RefOf(&Label(panel, "Keys", "", {{0.5f, 1}, {60, -100}, {180, 50}}, 34, kInk, TextAnchor::MiddleLeft, true));
+  // The reward tower and the best wave.
+  GameObject& top = Element(panel, "Progress", {{0.5f, 1}, {0, -250}, {620, 230}});
+  ui::AddImage(top, "ui/Panel_Dark", engine::ImageType::Sliced).raycastTarget = false;
+  Picture(top, "Tower", "tower/Skin_Tower_9_lv1", {{0, 0.5f}, {110, 0}, {180, 180}}).preserveAspect = true;
+  KeyLabel(top, "Goal", "Christmas_Goal", {{0, 1}, {230, -40}, {370, 40}, {0, 0.5f}}, 24, kWhite, TextAnchor::MiddleLeft, true);
+  Picture(top, "BarBack", "ui/Bar_Back", {{0, 1}, {230, -90}, {360, 34}, {0, 0.5f}}, engine::ImageType::Sliced);
+  c.slider = RefOf(&Picture(top, "BarFill", "ui/Bar_Fill_Wave", {{0, 1}, {234, -90}, {352, 26}, {0, 0.5f}}, engine::ImageType::Filled));
+  c.valueProcess = RefOf(&Label(top, "Value", "", {{0, 1}, {230, -90}, {360, 32}, {0, 0.5f}}, 22, kWhite, TextAnchor::MiddleCenter, true));
+  Button(top, "BtnPlayChristmas", "ui/Button_Green", {{0, 0}, {410, 55}, {300, 76}}, call(&ChristmassSpecial::BtnLoadGamePlayNoel),
+         "Christmas_Play", 30);
+  c.iconUnlock = KeyLabel(top, "Owned", "Christmas_Owned", {{0, 0.5f}, {110, -80}, {180, 30}}, 22, kPoison, TextAnchor::MiddleCenter, true)
+                     .gameObject()
+                     .ref();
+  c.iconUnlock->SetActive(false);
+  // The tabs.
+  const char* tabKeys[] = {"Christmas_TabQuests", "Christmas_TabExchange"};
+  for (int i = 0; i < 2; ++i) {
+    engine::Button& b = Button(panel, i == 0 ? "BtnTabQuests" : "BtnTabExchange", i == 0 ? "ui/Button_Yellow" : "ui/Button_Blue",
+                               {{0.5f, 1}, {(static_cast<float>(i) - 0.5f) * 250, -410}, {230, 66}}, with(&ChristmassSpecial::SetAniListPanel, i),
+                               tabKeys[i], 28);
+    c.btnPenal[static_cast<size_t>(i)] = RefOf(b.gameObject().GetComponent<engine::Image>());
+    GameObject& list = Element(panel, i == 0 ? "QuestPanel" : "ExchangePanel", {{0.5f, 1}, {0, -455}, {620, 540}, {0.5f, 1}});
+    c.listPanel[static_cast<size_t>(i)] = list.ref();
+  }
+  GameObject& quests = *c.listPanel[0];
+  auto& stack = quests.AddComponent<engine::LayoutGroup>();
+  stack.spacing = 8;
+  c.listQuests = quests.ref();
+  for (int i = 0; i < ChristmassSpecial::kQuests; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    GameObject& row = Element(quests, "Quest", {{0.5f, 1}, {0, 0}, {620, 96}});
+    ui::AddImage(row, "ui/Panel_Dark", engine::ImageType::Sliced).raycastTarget = false;
+    KeyLabel(row, "Name", "Christmas_Quest" + std::to_string(i), {{0, 0.5f}, {20, 18}, {400, 38}, {0, 0.5f}}, 24, kWhite,
+             TextAnchor::MiddleLeft, true);
+    Picture(row, "BarBack", "ui/Bar_Back", {{0, 0.5f}, {20, -20}, {300, 24}, {0, 0.5f}}, engine::ImageType::Sliced);
+    c.processListQuest[k] = RefOf(&Picture(row, "BarFill", "ui/Bar_Fill_Wave", {{0, 0.5f}, {23, -20}, {294, 18}, {0, 0.5f}},
+                                           engine::ImageType::Filled));
+    c.textSlider[k] = RefOf(&Label(row, "Count", "", {{0, 0.5f}, {20, -20}, {300, 24}, {0, 0.5f}}, 18, kWhite, TextAnchor::MiddleCenter, true));
+    Picture(row, "KeyIcon", "icon/Icon_KEY", {{0, 0.5f}, {345, -18}, {36, 36}}).preserveAspect = true;
+    Label(row, "Keys", std::to_string(ChristmasRules::kQuestKeys[k]), {{0, 0.5f}, {368, -18}, {90, 30}, {0, 0.5f}}, 22, kGold,
+          TextAnchor::MiddleLeft, true);
+    engine::Button& b = Button(row, "BtnClaimQuest", "ui/Button_Green", {{1, 0.5f}, {-84, 0}, {150, 64}}, with(&ChristmassSpecial::Claim, i));
+    c.textQuest[k] = RefOf(&Label(b.gameObject(), "Label", "", {{0.5f, 0.5f}, {0, 2}, {140, 56}}, 24, kWhite, TextAnchor::MiddleCenter, true));
+    c.claim[k] = RefOf(&b);
+    c.listQuest[k] = row.ref();
+  }
+  GameObject& exchange = *c.listPanel[1];
+  const char* icons[] = {"icon/Icon_CRYSTAL", "icon/Icon_COIN", "icon/Icon_POISON"};
+  for (int i = 0; i < 3; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    const float y = -60 - 130 * static_cast<float>(i);
+    GameObject& row = Element(exchange, "Exchange", {{0.5f, 1}, {0, y}, {620, 116}});
+    ui::AddImage(row, "ui/Panel_Dark", engine::ImageType::Sliced).raycastTarget = false;
+    Picture(row, "KeyIcon", "icon/Icon_KEY", {{0, 0.5f}, {50, 12}, {52, 52}}).preserveAspect = true;
+    Label(row, "Cost", std::to_string(ChristmasRules::kExchangeCost[k]), {{0, 0.5f}, {80, 12}, {100, 40}, {0, 0.5f}}, 28, kGold,
+          TextAnchor::MiddleLeft, true);
+    Label(row, "Arrow", ">", {{0, 0.5f}, {200, 12}, {30, 40}}, 30, kWhite, TextAnchor::MiddleCenter, true);
+    Picture(row, "Icon", icons[i], {{0, 0.5f}, {250, 12}, {56, 56}}).preserveAspect = true;
+    Label(row, "Grant", std::to_string(ChristmasRules::kExchangeGrant[k]), {{0, 0.5f}, {282, 12}, {100, 40}, {0, 0.5f}}, 28, kWhite,
+          TextAnchor::MiddleLeft, true);
+    c.remening[k] = RefOf(&Label(row, "Left", "", {{0, 0.5f}, {20, -36}, {360, 30}, {0, 0.5f}}, 20, kCream,
+                                 TextAnchor::MiddleLeft));
+    c.btnChage[k] = RefOf(&Button(row, "BtnChageKey", "ui/Button_Yellow", {{1, 0.5f}, {-100, 0}, {170, 72}},
+                                  with(&ChristmassSpecial::BtnChageKey, i), "Christmas_Exchange", 26));
+  }
+  exchange.SetActive(false);
+  // The reward tower's pop-up.
+  GameObject& big = Element(panel, "BigReward", {{0.5f, 0.5f}, {0, 0}, {560, 560}});
+  ui::AddImage(big, "ui/Panel", engine::ImageType::Sliced);
+  KeyLabel(big, "Title", "Christmas_TowerReady", {{0.5f, 1}, {0, -60}, {500, 70}}, 34, kInk, TextAnchor::MiddleCenter, true);
+  Picture(big, "Tower", "tower/Skin_Tower_9_lv1", {{0.5f, 0.5f}, {0, 20}, {240, 240}}).preserveAspect = true;
+  Button(big, "BtnClaimTower", "ui/Button_Green", {{0.5f, 0}, {0, 80}, {260, 90}}, call(&ChristmassSpecial::ClaimTower),
+         "PopupReward_Claim", 34);
+  big.SetActive(false);
+  c.BigReward = big.ref();
+  return c;
+}
+
 // The shortcuts under the play panel's own (Valentine, new year).
 void BuildShortcuts(GameObject& panel, LobbyObjects& e) {
   EventShortcuts& s = panel.AddComponent<EventShortcuts>();
   engine::Ref<ThanksGivingController> bingo(e.bingo);
+  engine::Ref<ChristmassSpecial> christmas(e.christmas);
   struct Entry {
     const char* name;
     const char* art;
@@ -244,6 +348,9 @@ void BuildShortcuts(GameObject& panel, LobbyObjects& e) {
   const Entry entries[] = {
       {"IconBingo", "icon/Icon_EGG", [bingo] {
          if (ThanksGivingController* b = bingo.Get()) b->ShowUi();
+       }},
+      {"IconChristmas", "icon/Icon_KEY", [christmas] {
+         if (ChristmassSpecial* c = christmas.Get()) c->ShowUi();
        }},
   };
   for (size_t i = 0; i < std::size(entries); ++i) {
@@ -259,6 +366,7 @@ void BuildShortcuts(GameObject& panel, LobbyObjects& e) {
 // The run's current lobby's seasonal screens.
 struct CurrentSlot {
   engine::Ref<ThanksGivingController> bingo;
+  engine::Ref<ChristmassSpecial> christmas;
 };
 CurrentSlot& Current() { return engine::Runtime::Get().Service<CurrentSlot>(); }
 
@@ -268,14 +376,17 @@ LobbyObjects BuildLobby(LobbyScene::Objects& o) {
   LobbyObjects e;
   if (!o.dialogs || !o.play) return e;
   e.bingo = &BuildBingo(*o.dialogs, o);
+  e.christmas = &BuildChristmas(*o.dialogs, o);
   BuildShortcuts(o.play->gameObject(), e);
   Current().bingo = engine::Ref<ThanksGivingController>(e.bingo);
+  Current().christmas = engine::Ref<ChristmassSpecial>(e.christmas);
   return e;
 }
 
 LobbyObjects CurrentLobby() {
   LobbyObjects e;
   e.bingo = Current().bingo.Get();
+  e.christmas = Current().christmas.Get();
   return e;
 }
 
@@ -284,6 +395,12 @@ void RegisterScreens() {
     ThanksGivingController* bingo = CurrentLobby().bingo;
     if (!bingo) return error = "the bingo opens over the lobby (scene 0), which is not loaded", false;
     bingo->ShowUi();
+    return true;
+  });
+  ScreenDirectory::Register("christmas", [](engine::Runtime&, std::string& error) {
+    ChristmassSpecial* christmas = CurrentLobby().christmas;
+    if (!christmas) return error = "the Christmas special opens over the lobby (scene 0), which is not loaded", false;
+    christmas->ShowUi();
     return true;
   });
 }

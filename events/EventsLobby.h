@@ -1,9 +1,10 @@
 #pragma once
 // The seasonal screens over the lobby, built after it (the events layer sits above the lobby): the
-// shortcuts on the play panel and the dialogs they open. Screens by name: "bingo".
+// shortcuts on the play panel and the dialogs they open. Screens by name: "bingo", "christmas".
 #include "lobby/LobbyScene.h"
 
 namespace idlefort {
+class ChristmassSpecial;
 class ThanksGivingController;
 }
 
@@ -11,6 +12,7 @@ namespace idlefort::events {
 
 struct LobbyObjects {
   ThanksGivingController* bingo = nullptr;
+  ChristmassSpecial* christmas = nullptr;
 };
 
 LobbyObjects BuildLobby(LobbyScene::Objects& o);
