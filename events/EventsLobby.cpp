@@ -11,7 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "events/BackFridayController.h"
 #include "events/BingoThanksGiving.h"
+#include "events/PackKestruneNewYear.h"
+#include "events/PackRules.h"
 #include "events/ChristmasRules.h"
 #include "events/ChristmassSpecial.h"
 #include "events/EventShortcuts.h"
@@ -335,11 +338,130 @@ ChristmassSpecial& BuildChristmas(GameObject& layer, LobbyScene::Objects& o) {
   return c;
 }
 
+BackFridayController& BuildBlackFriday(GameObject& layer, LobbyScene::Objects& o) {
+  Dialog d = BuildDialog(layer, "UIBlackFriday", "BlackFriday_Title", {660, 980}, "BtnCloseBlackFriday");
+  ui::RectOf(*d.panel).anchoredPosition.y += kDialogLift;
+  BackFridayController& c = d.root->AddComponent<BackFridayController>();
+  c._bdLobby = RefOf(o.back);
+  engine::Ref<BackFridayController> self(&c);
+  d.close->onClick.AddListener([self] {
+    if (BackFridayController* x = self.Get()) x->HideUi();
+  });
+  auto call = [self](void (BackFridayController::*f)()) {
+    return [self, f] {
+      if (BackFridayController* x = self.Get()) (x->*f)();
+    };
+  };
+  GameObject& panel = *d.panel;
+  // The combo pack across the top; the three others below it.
+  GameObject& combo = Element(panel, "ComboPack", {{0.5f, 1}, {0, -250}, {600, 300}});
+  ui::AddImage(combo, "ui/Panel_Dark", engine::ImageType::Sliced).raycastTarget = false;
+  KeyLabel(combo, "Name", "BlackFriday_Combo", {{0.5f, 1}, {0, -36}, {560, 44}}, 30, kGold, TextAnchor::MiddleCenter, true);
+  Picture(combo, "Tower", "tower/Skin_Tower_4_lv1", {{0, 0.5f}, {120, -10}, {170, 170}}).preserveAspect = true;
+  Picture(combo, "Gold", "icon/Icon_COIN", {{0, 0.5f}, {260, 20}, {64, 64}}).preserveAspect = true;
+  c.textGoldComboPack = RefOf(&Label(combo, "Amount", "", {{0, 0.5f}, {300, 20}, {180, 50}, {0, 0.5f}}, 34, kWhite, TextAnchor::MiddleLeft, true));
+  Button(combo, "BtnBuyCombo", "ui/Button_Green", {{1, 0}, {-130, 60}, {220, 80}}, call(&BackFridayController::BuyComboPack),
+         "BlackFriday_Get", 30);
+  c.transfomComboPack = combo.ref();
+  struct Card {
+    const char* name;
+    const char* icon;
+    const char* button;
+    void (BackFridayController::*buy)();
+    engine::Ref<engine::GameObject>* where;
+  };
+  const Card cards[] = {
+      {"CrystalPack", "icon/Icon_CRYSTAL", "BtnBuyCrystal", &BackFridayController::BuyCrystalPack, &c.transfomCrystalPack},
+      {"PoisonPack", "icon/Icon_POISON", "BtnBuyPoison", &BackFridayController::BuyPoisonPack, &c.transfomPoisonPack},
+      {"GoldPack", "icon/Icon_COIN", "BtnBuyGold", &BackFridayController::BuyGoldPack, &c.transfomGoldPack},
+  };
+  for (int i = 0; i < 3; ++i) {
+    const float x = (static_cast<float>(i) - 1) * 200;
+    GameObject& card = Element(panel, cards[i].name, {{0.5f, 1}, {x, -620}, {188, 330}});
+    ui::AddImage(card, "ui/Panel_Dark", engine::ImageType::Sliced).raycastTarget = false;
+    Picture(card, "Icon", cards[i].icon, {{0.5f, 1}, {0, -90}, {110, 110}}).preserveAspect = true;
+    engine::Text& amount = Label(card, "Amount", "", {{0.5f, 0.5f}, {0, -20}, {180, 50}}, 32, kWhite, TextAnchor::MiddleCenter, true);
+    if (i == 0) amount.text = std::to_string(PackRules::kCrystalPack);
+    if (i == 1) amount.text = std::to_string(PackRules::kPoisonPack);
+    if (i == 2) c.textGoldPack = RefOf(&amount);
+    Button(card, cards[i].button, "ui/Button_Green", {{0.5f, 0}, {0, 60}, {160, 76}}, call(cards[i].buy), "BlackFriday_Get", 28);
+    *cards[i].where = card.ref();
+  }
+  // What the combo pack held.
+  GameObject& pop = Element(panel, "ComboContents", {{0.5f, 0.5f}, {0, 0}, {520, 460}});
+  ui::AddImage(pop, "ui/Panel", engine::ImageType::Sliced);
+  KeyLabel(pop, "Title", "BlackFriday_Contents", {{0.5f, 1}, {0, -56}, {480, 60}}, 34, kInk, TextAnchor::MiddleCenter, true);
+  Picture(pop, "Tower", "tower/Skin_Tower_4_lv1", {{0.5f, 0.5f}, {-100, 20}, {170, 170}}).preserveAspect = true;
+  Picture(pop, "Gold", "icon/Icon_COIN", {{0.5f, 0.5f}, {100, 20}, {110, 110}}).preserveAspect = true;
+  Button(pop, "BtnHideContents", "ui/Button_Green", {{0.5f, 0}, {0, 70}, {240, 84}}, call(&BackFridayController::HidePopup), "Claim", 32);
+  pop.SetActive(false);
+  c.PoupItem = pop.ref();
+  return c;
+}
+
+PackKestruneNewYear& BuildNewYear(GameObject& layer, LobbyScene::Objects& o) {
+  Dialog d = BuildDialog(layer, "UINewYearPack", "NewYear_Title", {640, 820}, "BtnCloseNewYear");
+  ui::RectOf(*d.panel).anchoredPosition.y += kDialogLift;
+  PackKestruneNewYear& c = d.root->AddComponent<PackKestruneNewYear>();
+  c._bdLobby = RefOf(o.back);
+  engine::Ref<PackKestruneNewYear> self(&c);
+  d.close->onClick.AddListener([self] {
+    if (PackKestruneNewYear* x = self.Get()) x->HideUi();
+  });
+  struct Step {
+    const char* button;
+    void (PackKestruneNewYear::*claim)();
+    const char* icons[2];
+    int amounts[2];
+  };
+  const Step steps[] = {
+      {"BtnPack1", &PackKestruneNewYear::Claimpack1, {"icon/Icon_COIN", "icon/Icon_TICKET"}, {PackRules::kStep1Gold, PackRules::kStep1Tickets}},
+      {"BtnPack2", &PackKestruneNewYear::Claimpack2, {"tower/Skin_Tower_10_lv1", "icon/Icon_POISON"}, {0, PackRules::kStep2Poison}},
+      {"BtnPack3", &PackKestruneNewYear::Claimpack3, {"icon/Icon_STONE", "icon/Icon_CRYSTAL"}, {PackRules::kStep3Stones, PackRules::kStep3Crystals}},
+  };
+  for (int i = 0; i < 3; ++i) {
+    const size_t k = static_cast<size_t>(i);
+    GameObject& row = Element(*d.panel, "Step", {{0.5f, 1}, {0, -190 - 230 * static_cast<float>(i)}, {580, 210}});
+    ui::AddImage(row, "ui/Panel_Dark", engine::ImageType::Sliced).raycastTarget = false;
+    GameObject& shine = ui::CreateElement(row, "Shine");
+    ui::RectOf(shine).Stretch(-6, -6, -6, -6);
+    engine::Image& glow = ui::AddImage(shine, "ui/Button_Yellow", engine::ImageType::Sliced);
+    glow.color = engine::Color(1, 1, 1, 0.35f);
+    glow.raycastTarget = false;
+    c.uishi[k] = shine.ref();
+    KeyLabel(row, "Name", "NewYear_Step" + std::to_string(i + 1), {{0, 1}, {24, -34}, {400, 40}, {0, 0.5f}}, 28, kGold,
+             TextAnchor::MiddleLeft, true);
+    for (int j = 0; j < 2; ++j) {
+      const float x = 70 + 160 * static_cast<float>(j);
+      Picture(row, "Icon", steps[i].icons[j], {{0, 0.5f}, {x, -10}, {80, 80}}).preserveAspect = true;
+      if (steps[i].amounts[j] > 0)
+        Label(row, "Amount", std::to_string(steps[i].amounts[j]), {{0, 0.5f}, {x, -72}, {150, 36}}, 26, kWhite, TextAnchor::MiddleCenter, true);
+    }
+    engine::Button& b = Button(row, steps[i].button, "ui/Button_Green", {{1, 0.5f}, {-110, -10}, {180, 84}}, [self, claim = steps[i].claim] {
+      if (PackKestruneNewYear* x = self.Get()) (x->*claim)();
+    }, "Claim", 30);
+    c.btnPack[k] = RefOf(&b);
+    if (i > 0) {
+      // Over the button, letting presses through: an early press says which step comes first.
+      GameObject& lock = Element(row, "Lock", {{1, 0.5f}, {-110, -10}, {180, 84}});
+      engine::Image& shade = ui::AddImage(lock, "ui/Button_Grey", engine::ImageType::Sliced);
+      shade.color = engine::Color(0.1f, 0.07f, 0.2f, 0.6f);
+      shade.raycastTarget = false;
+      engine::Image& padlock = Picture(lock, "Icon", "ui/Icon_Lock", {{0.5f, 0.5f}, {0, 0}, {56, 56}});
+      padlock.preserveAspect = true;
+      padlock.raycastTarget = false;
+      (i == 1 ? c.lock1 : c.lock2) = lock.ref();
+    }
+  }
+  return c;
+}
+
 // The shortcuts under the play panel's own (Valentine, new year).
 void BuildShortcuts(GameObject& panel, LobbyObjects& e) {
   EventShortcuts& s = panel.AddComponent<EventShortcuts>();
   engine::Ref<ThanksGivingController> bingo(e.bingo);
   engine::Ref<ChristmassSpecial> christmas(e.christmas);
+  engine::Ref<BackFridayController> blackFriday(e.blackFriday);
   struct Entry {
     const char* name;
     const char* art;
@@ -351,6 +473,9 @@ void BuildShortcuts(GameObject& panel, LobbyObjects& e) {
        }},
       {"IconChristmas", "icon/Icon_KEY", [christmas] {
          if (ChristmassSpecial* c = christmas.Get()) c->ShowUi();
+       }},
+      {"IconBlackFriday", "icon/Icon_CHEST", [blackFriday] {
+         if (BackFridayController* c = blackFriday.Get()) c->ShowUi();
        }},
   };
   for (size_t i = 0; i < std::size(entries); ++i) {
@@ -367,6 +492,8 @@ void BuildShortcuts(GameObject& panel, LobbyObjects& e) {
 struct CurrentSlot {
   engine::Ref<ThanksGivingController> bingo;
   engine::Ref<ChristmassSpecial> christmas;
+  engine::Ref<BackFridayController> blackFriday;
+  engine::Ref<PackKestruneNewYear> newYear;
 };
 CurrentSlot& Current() { return engine::Runtime::Get().Service<CurrentSlot>(); }
 
@@ -377,9 +504,21 @@ LobbyObjects BuildLobby(LobbyScene::Objects& o) {
   if (!o.dialogs || !o.play) return e;
   e.bingo = &BuildBingo(*o.dialogs, o);
   e.christmas = &BuildChristmas(*o.dialogs, o);
+  e.blackFriday = &BuildBlackFriday(*o.dialogs, o);
+  e.newYear = &BuildNewYear(*o.dialogs, o);
+  // The lobby's own new-year shortcut opens the new-year packs.
+  if (GameObject* icon = o.play->iconPackKestruneRush.Get()) {
+    engine::Ref<PackKestruneNewYear> newYear(e.newYear);
+    engine::Button& open = Button(*icon, "BtnNewYearPack", "ui/Pixel", {{0.5f, 0.5f}, {0, 0}, {92, 92}}, [newYear] {
+      if (PackKestruneNewYear* p = newYear.Get()) p->ShowUi();
+    });
+    if (auto* look = open.gameObject().GetComponent<engine::Image>()) look->color = engine::Color(1, 1, 1, 0);
+  }
   BuildShortcuts(o.play->gameObject(), e);
   Current().bingo = engine::Ref<ThanksGivingController>(e.bingo);
   Current().christmas = engine::Ref<ChristmassSpecial>(e.christmas);
+  Current().blackFriday = engine::Ref<BackFridayController>(e.blackFriday);
+  Current().newYear = engine::Ref<PackKestruneNewYear>(e.newYear);
   return e;
 }
 
@@ -387,6 +526,8 @@ LobbyObjects CurrentLobby() {
   LobbyObjects e;
   e.bingo = Current().bingo.Get();
   e.christmas = Current().christmas.Get();
+  e.blackFriday = Current().blackFriday.Get();
+  e.newYear = Current().newYear.Get();
   return e;
 }
 
@@ -401,6 +542,18 @@ void RegisterScreens() {
     ChristmassSpecial* christmas = CurrentLobby().christmas;
     if (!christmas) return error = "the Christmas special opens over the lobby (scene 0), which is not loaded", false;
     christmas->ShowUi();
+    return true;
+  });
+  ScreenDirectory::Register("blackfriday", [](engine::Runtime&, std::string& error) {
+    BackFridayController* packs = CurrentLobby().blackFriday;
+    if (!packs) return error = "the Black Friday packs open over the lobby (scene 0), which is not loaded", false;
+    packs->ShowUi();
+    return true;
+  });
+  ScreenDirectory::Register("newyear-pack", [](engine::Runtime&, std::string& error) {
+    PackKestruneNewYear* packs = CurrentLobby().newYear;
+    if (!packs) return error = "the new-year packs open over the lobby (scene 0), which is not loaded", false;
+    packs->ShowUi();
     return true;
   });
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The seasonal screens over the lobby, built after it (the events layer sits above the lobby): the
-// shortcuts on the play panel and the dialogs they open. Screens by name: "bingo", "christmas".
+// shortcuts on the play panel and the dialogs they open. Screens by name: "bingo", "christmas", "blackfriday",
+// "newyear-pack".
 #include "lobby/LobbyScene.h"
 
 namespace idlefort {
+class BackFridayController;
 class ChristmassSpecial;
+class PackKestruneNewYear;
 class ThanksGivingController;
 }
 
@@ -13,6 +16,8 @@ namespace idlefort::events {
 struct LobbyObjects {
   ThanksGivingController* bingo = nullptr;
   ChristmassSpecial* christmas = nullptr;
+  BackFridayController* blackFriday = nullptr;
+  PackKestruneNewYear* newYear = nullptr;
 };
 
 LobbyObjects BuildLobby(LobbyScene::Objects& o);
