@@ -94,15 +94,15 @@ void BuildCardPage(GameObject& page, BingoThanksGiving& card) {
     const float x = (static_cast<float>(k % 6) - 2.5f) * kLineStep, y = -855 - static_cast<float>(k / 6) * 66;
     card.itemBigs.push_back(RefOf(&Item(page, "Line", {{0.5f, 1}, {x, y}, kLineSlot}, 30, 18)));
   }
-  engine::Button& roll = Button(page, "BtnRoll", "ui/Button_Green", {{0.5f, 0}, {-150, 70}, {280, 96}},
-                                call(&BingoThanksGiving::RollBingo), "Bingo_Roll", 32);
+  engine::Button& roll = Button(page, "BtnRoll", "ui/Button_Green", {{0.5f, 0}, {-145, 70}, {300, 96}},
+                                call(&BingoThanksGiving::RollBingo), "Bingo_Roll", 28);
   card.btnRoll = RefOf(&roll);
-  engine::Button& skip = Button(page, "BtnSkip", "ui/Button_Grey", {{0.5f, 0}, {-150, 70}, {280, 96}},
+  engine::Button& skip = Button(page, "BtnSkip", "ui/Button_Grey", {{0.5f, 0}, {-145, 70}, {300, 96}},
                                 call(&BingoThanksGiving::Skip), "Bingo_Skip", 32);
   skip.gameObject().SetActive(false);
   card.btnSkip = skip.gameObject().ref();
-  Button(page, "BtnPrize", "ui/Button_Yellow", {{0.5f, 0}, {150, 70}, {260, 96}}, call(&BingoThanksGiving::ShowBingoReward),
-         "Bingo_Prize", 30);
+  Button(page, "BtnPrize", "ui/Button_Yellow", {{0.5f, 0}, {165, 70}, {250, 96}}, call(&BingoThanksGiving::ShowBingoReward),
+         "Bingo_Prize", 28);
 
   // The big-reward pop-up.
   GameObject& pop = Element(page, "LineReward", {{0.5f, 0.5f}, {0, 0}, {560, 420}});
@@ -218,10 +218,11 @@ ThanksGivingController& BuildBingo(GameObject& layer, LobbyScene::Objects& o) {
     if (ThanksGivingController* x = self.Get()) x->HideUi();
   });
   auto page = [&](int index, const char* key) {
-    Button(*d.panel, index == 0 ? "BtnPageCard" : "BtnPageQuests", index == 0 ? "ui/Button_Yellow" : "ui/Button_Blue",
+    engine::Button& tab = Button(*d.panel, index == 0 ? "BtnPageCard" : "BtnPageQuests", index == 0 ? "ui/Button_Yellow" : "ui/Button_Blue",
            {{0.5f, 1}, {(static_cast<float>(index) - 0.5f) * 250, -110}, {230, 70}}, [self, index] {
              if (ThanksGivingController* x = self.Get()) x->ShowPage(index);
            }, key, 28);
+    c.tabLook[static_cast<size_t>(index)] = RefOf(tab.gameObject().GetComponent<engine::Image>());
     GameObject& p = ui::CreateElement(*d.panel, index == 0 ? "PageCard" : "PageQuests");
     ui::RectOf(p).Stretch();
     return &p;
@@ -479,10 +480,11 @@ void BuildShortcuts(GameObject& panel, LobbyObjects& e) {
        }},
   };
   for (size_t i = 0; i < std::size(entries); ++i) {
-    engine::Button& b = Button(panel, entries[i].name, "ui/Panel_Dark", {{1, 1}, {-52, -430 - 110 * static_cast<float>(i)}, {92, 92}},
+    // A narrow column at the right edge, beside the zone card; the time left under each.
+    engine::Button& b = Button(panel, entries[i].name, "ui/Panel_Dark", {{1, 1}, {-34, -560 - 100 * static_cast<float>(i)}, {64, 64}},
                                entries[i].open);
-    Picture(b.gameObject(), "Art", entries[i].art, {{0.5f, 0.5f}, {0, 6}, {70, 70}}).preserveAspect = true;
-    s.time[i] = RefOf(&Label(b.gameObject(), "Time", "", {{0.5f, 0}, {0, -14}, {120, 28}}, 18, kWhite, TextAnchor::MiddleCenter, true));
+    Picture(b.gameObject(), "Art", entries[i].art, {{0.5f, 0.5f}, {0, 2}, {50, 50}}).preserveAspect = true;
+    s.time[i] = RefOf(&Label(b.gameObject(), "Time", "", {{1, 0}, {0, -12}, {100, 24}, {1, 0.5f}}, 16, kWhite, TextAnchor::MiddleRight, true));
     b.gameObject().SetActive(false);
     s.icon[i] = b.gameObject().ref();
   }

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/i18n/Format.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/BingoThanksGiving.h"
 #include "events/SeasonEvents.h"
@@ -34,6 +35,7 @@ void ThanksGivingController::OnCloned(const engine::CloneMap& map) {
   pageCard = map.Map(pageCard);
   pageQuests = map.Map(pageQuests);
   listQuest = map.Map(listQuest);
+  for (auto& r : tabLook) r = map.Map(r);
   for (auto& r : rowQuest) r = map.Map(r);
   for (auto& r : claim) r = map.Map(r);
   for (auto& r : go) r = map.Map(r);
@@ -60,6 +62,8 @@ void ThanksGivingController::ShowUi() {
 void ThanksGivingController::ShowPage(int page) {
   Show(pageCard, page == 0);
   Show(pageQuests, page != 0);
+  for (size_t i = 0; i < tabLook.size(); ++i)
+    if (engine::Image* look = tabLook[i].Get()) look->sprite = (i == 0) == (page == 0) ? "ui/Button_Yellow" : "ui/Button_Blue";
 }
 
 void ThanksGivingController::RefreshQuests() {

@@ -19,6 +19,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
@@ -34,6 +35,7 @@ public:
 
   engine::Ref<BingoThanksGiving> bingo;
   engine::Ref<engine::GameObject> pageCard, pageQuests, listQuest;
+  std::array<engine::Ref<engine::Image>, 2> tabLook;  // the page buttons (the shown page's is lit)
   std::array<engine::Ref<engine::GameObject>, kQuests> rowQuest;
   std::array<engine::Ref<engine::Button>, kQuests> claim, go;
   std::array<engine::Ref<engine::Text>, kQuests> textSlider;
