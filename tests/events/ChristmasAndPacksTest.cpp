@@ -11,7 +11,10 @@
 #include "data/PlayerController.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "data/BingoData.h"
 #include "events/BackFridayController.h"
+#include "events/BingoThanksGiving.h"
+#include "events/ThanksGivingController.h"
 #include "events/ChristmasRules.h"
 #include "events/ChristmassSpecial.h"
 #include "events/EventsLobby.h"
@@ -19,7 +22,9 @@
 #include "events/PackRules.h"
 #include "events/SeasonEvents.h"
 #include "game/PlayProgress.h"
+#include "lobby/LobbyBuild.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/UILobby.h"
 
 namespace idlefort {
 namespace {
@@ -113,8 +118,74 @@ protected:
     screens = events::BuildLobby(o);
     Frames(2);
   }
+  bool Shows(const std::string& text) {
+    for (engine::Text* t : rt->FindAll<engine::Text>())
+      if (t->gameObject().activeInHierarchy() && t->text.find(text) != std::string::npos) return true;
+    return false;
+  }
   events::LobbyObjects screens;
 };
+
+// The bingo screen: a roll is in the record before the highlight ends; a line's reward left in its
+// pop-up when the game is left is paid once by the next showing; eggs from the egg creature count;
+// the quests' go buttons keep closed features closed.
+TEST_F(EventScreensTest, BingoScreenRollsAndKeepsWhatItOwes) {
+  SetZone(0, 30);
+  Open();
+  PlayProgress::Tell(Progress::EggsClaimed, 2);  // the egg creature, with the video
+  ThanksGivingController& c = *screens.bingo;
+  c.ShowUi();
+  BingoThanksGiving& card = *c.bingo;
+  EXPECT_TRUE(Shows("Eggs: 2"));
+  card.RollBingo();
+  EXPECT_TRUE(card.rolling());
+  {
+    BingoData saved(*store);
+    engine::Random r(1);
+    saved.Load(r, now);
+    EXPECT_EQ(saved.bingoData.eggs, 0) << "spent and saved with the cell before the highlight ends";
+    EXPECT_EQ(saved.bingoData.listIndexSelect.size(), 1u);
+  }
+  EXPECT_FALSE(card.btnRoll->interactable);
+  Seconds(5);
+  EXPECT_FALSE(card.rolling());
+  EXPECT_TRUE(Shows("1/150"));
+  EXPECT_FALSE(card.btnRoll->interactable) << "no eggs left";
+
+  // A completed row whose pop-up was never closed: the next showing pays it once.
+  BingoData& bingo = events::Bingo(*gm);
+  bingo.bingoData.listIndexSelect = {0, 1, 2, 3, 4};
+  ASSERT_EQ(bingo.CheckBingo(), std::vector<int>{0});
+  bingo.SaveDataBingo();
+  const int before = Profile().GetGold() + Profile().GetCrystal() + Profile().GetPoison() + Profile().GetChest();
+  c.HideUi();
+  c.ShowUi();
+  const int after = Profile().GetGold() + Profile().GetCrystal() + Profile().GetPoison() + Profile().GetChest();
+  EXPECT_GT(after, before);
+  c.HideUi();
+  c.ShowUi();
+  EXPECT_EQ(Profile().GetGold() + Profile().GetCrystal() + Profile().GetPoison() + Profile().GetChest(), after);
+
+  // Chests (gacha) open at a first-zone best wave of 25, research at 35.
+  c.ShowPage(1);
+  c.Go(4);
+  Frames(2);
+  EXPECT_TRUE(Shows("Opens at wave 35")) << "the lab is closed at wave 30";
+  EXPECT_TRUE(c.gameObject().activeSelf());
+  // The tabs the quests lead to (stand-in panels where the lobby has none yet).
+  for (int tab : {0, 1, 3})
+    if (!o.lobby->tabs.count(tab)) lobbybuild::AddTab(o, tab, "Panel", "icon/Icon_COIN", "Claim");
+  c.Go(3);
+  EXPECT_FALSE(c.gameObject().activeSelf()) << "the gacha is open at wave 30";
+  EXPECT_EQ(o.lobby->_index, 3) << "chests are opened on the gacha tab";
+  SetZone(0, 40);
+  c.ShowUi();
+  c.Go(4);
+  EXPECT_EQ(o.lobby->_index, 0) << "research is done in the lab, on the factory tab";
+  c.ShowUi();
+  c.Go(1);
+  EXPECT_EQ(o.lobby->_index, 2);
+}
 
 TEST_F(EventScreensTest, ChristmasPanelFedByTheChristmasBattle) {
   now = 1'798'070'400 + 3600;  // 2026-12-24 01:00 UTC
