@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "events/BackFridayController.h"
@@ -16,6 +17,7 @@
 #include "events/PackKestruneNewYear.h"
 #include "events/PackRules.h"
 #include "events/ChristmasRules.h"
+#include "events/EggExchange.h"
 #include "events/ChristmassSpecial.h"
 #include "events/EventShortcuts.h"
 #include "events/ItemBingo.h"
@@ -188,9 +190,8 @@ void BuildQuestPage(GameObject& page, ThanksGivingController& c) {
                                with(&ThanksGivingController::BtnChage, i));
     Picture(b.gameObject(), "Egg", "icon/Icon_EGG", {{0.5f, 0.5f}, {-56, 14}, {44, 44}}).preserveAspect = true;
     Picture(b.gameObject(), "Icon", icons[i], {{0.5f, 0.5f}, {40, 14}, {50, 50}}).preserveAspect = true;
-    Label(b.gameObject(), "Rate", std::to_string(ThanksGivingController::kEggsPerExchange) + " > " +
-                                      std::to_string(rates[i] * ThanksGivingController::kEggsPerExchange),
-          {{0.5f, 0}, {0, 22}, {180, 34}}, 24, kInk, TextAnchor::MiddleCenter, true);
+    Label(b.gameObject(), "Rate", "1 > " + std::to_string(rates[i]), {{0.5f, 0}, {0, 22}, {180, 34}}, 24, kInk,
+          TextAnchor::MiddleCenter, true);
     c.btnChage[k] = RefOf(&b);
     c.textRemaining[k] = RefOf(&Label(page, "Left", "", {{0.5f, 1}, {x, -866}, {190, 32}}, 22, kInkSoft));
   }
@@ -206,6 +207,40 @@ void BuildQuestPage(GameObject& page, ThanksGivingController& c) {
     Label(b.gameObject(), "Amount", "+" + std::to_string(packs[i]), {{0.5f, 0.5f}, {30, 4}, {100, 44}}, 30, kWhite,
           TextAnchor::MiddleCenter, true);
   }
+
+  // The exchange's confirm pop-up.
+  GameObject& pop = Element(page, "EggExchange", {{0.5f, 0.5f}, {0, -80}, {540, 400}});
+  ui::AddImage(pop, "ui/Panel", engine::ImageType::Sliced);
+  EggExchange& x = pop.AddComponent<EggExchange>();
+  x.controller = self;
+  KeyLabel(pop, "Title", "Bingo_Exchange", {{0.5f, 1}, {0, -50}, {480, 56}}, 34, kInk, TextAnchor::MiddleCenter, true);
+  Picture(pop, "Egg", "icon/Icon_EGG", {{0.5f, 1}, {-160, -130}, {64, 64}}).preserveAspect = true;
+  x.icon = RefOf(&Picture(pop, "Icon", "icon/Icon_COIN", {{0.5f, 1}, {160, -130}, {64, 64}}));
+  x.icon->preserveAspect = true;
+  x.textValue = RefOf(&Label(pop, "Value", "", {{0.5f, 1}, {0, -130}, {250, 50}}, 28, kInk, TextAnchor::MiddleCenter, true));
+  x.textValue->wrap = false;
+  GameObject& bar = Element(pop, "Slider", {{0.5f, 1}, {0, -210}, {420, 40}});
+  ui::AddImage(bar, "ui/Bar_Back", engine::ImageType::Sliced);
+  GameObject& fill = Element(bar, "Fill", {{0, 0.5f}, {0, 0}, {0, 28}, {0, 0.5f}});
+  ui::AddImage(fill, "ui/Bar_Fill_Wave", engine::ImageType::Sliced).raycastTarget = false;
+  GameObject& handle = Element(bar, "Handle", {{0, 0.5f}, {0, 0}, {44, 52}});
+  ui::AddImage(handle, "ui/Button_Yellow", engine::ImageType::Sliced).raycastTarget = false;
+  engine::Slider& slider = bar.AddComponent<engine::Slider>();
+  slider.fillRect = RefOf(&ui::RectOf(fill));
+  slider.handleRect = RefOf(&ui::RectOf(handle));
+  engine::Ref<EggExchange> xref(&x);
+  slider.onValueChanged.AddListener([xref](float v) {
+    if (EggExchange* e = xref.Get()) e->OnSlider(v);
+  });
+  x.slider = RefOf(&slider);
+  Button(pop, "BtnConfirmExchange", "ui/Button_Green", {{0.5f, 0}, {-120, 70}, {210, 84}}, [xref] {
+    if (EggExchange* e = xref.Get()) e->ChageEgg();
+  }, "Bingo_Confirm", 30);
+  Button(pop, "BtnCancelExchange", "ui/Button_Red", {{0.5f, 0}, {120, 70}, {210, 84}}, [xref] {
+    if (EggExchange* e = xref.Get()) e->Close();
+  }, "Bingo_Close", 30);
+  pop.SetActive(false);
+  c.eggExchange = RefOf(&x);
 }
 
 ThanksGivingController& BuildBingo(GameObject& layer, LobbyScene::Objects& o) {

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "events/BingoThanksGiving.h"
+#include "events/EggExchange.h"
 #include "events/SeasonEvents.h"
 #include "game/GameManager.h"
 #include "lobby/LobbyConst.h"
@@ -44,6 +45,7 @@ void ThanksGivingController::OnCloned(const engine::CloneMap& map) {
   for (auto& r : btnChage) r = map.Map(r);
   for (auto& r : textRemaining) r = map.Map(r);
   textEggsShop = map.Map(textEggsShop);
+  eggExchange = map.Map(eggExchange);
 }
 
 void ThanksGivingController::ShowUi() {
@@ -64,6 +66,11 @@ void ThanksGivingController::ShowPage(int page) {
   Show(pageQuests, page != 0);
   for (size_t i = 0; i < tabLook.size(); ++i)
     if (engine::Image* look = tabLook[i].Get()) look->sprite = (i == 0) == (page == 0) ? "ui/Button_Yellow" : "ui/Button_Blue";
+  // The eggs and counters may have moved on the other page (rolls) or in battle.
+  if (page != 0) {
+    RefreshQuests();
+    RefreshExchange();
+  }
 }
 
 void ThanksGivingController::RefreshQuests() {
@@ -140,8 +147,14 @@ void ThanksGivingController::Go(int index) {
 
 void ThanksGivingController::BtnChage(int index) {
   GameManager* gm = GameManager::Instance();
+  if (!gm || index < 0 || index > 2 || !events::Bingo(*gm).CanExchange(index)) return;
+  if (EggExchange* popup = eggExchange.Get()) popup->Init(index);
+}
+
+void ThanksGivingController::Exchange(int index, int eggs) {
+  GameManager* gm = GameManager::Instance();
   if (!gm || index < 0 || index > 2) return;
-  const int granted = events::Bingo(*gm).Exchange(index, kEggsPerExchange, gm->Profile());
+  const int granted = events::Bingo(*gm).Exchange(index, eggs, gm->Profile());
   if (granted <= 0) return;
   if (UILobby* lobby = UILobby::Instance()) {
     const TypeItem kinds[] = {TypeItem::CRYSTAL, TypeItem::COIN, TypeItem::POISON};

@@ -9,7 +9,7 @@
 // factory tab (the lab lives in it), chests -> the gacha tab; the gacha needs a first-zone best wave of
 // 25 and the lab 35 ("LockEquipment", "LockLab" otherwise).
 //
-// Exchange: each button trades up to 2 eggs at a time (at most what its limit and the eggs allow).
+// Exchange: each button opens the confirm pop-up (EggExchange), whose slider picks how many eggs.
 #include <array>
 #include <vector>
 
@@ -26,11 +26,11 @@ class Text;
 namespace idlefort {
 
 class BingoThanksGiving;
+class EggExchange;
 
 class ThanksGivingController : public engine::Cloneable<ThanksGivingController, UIBase> {
 public:
   static constexpr int kQuests = 5;
-  static constexpr int kEggsPerExchange = 2;
   static constexpr int kEquipmentWave = 25, kLabWave = 35;
 
   engine::Ref<BingoThanksGiving> bingo;
@@ -43,13 +43,15 @@ public:
   std::array<engine::Ref<engine::Button>, 3> btnChage;
   std::array<engine::Ref<engine::Text>, 3> textRemaining;
   engine::Ref<engine::Text> textEggsShop;
+  engine::Ref<EggExchange> eggExchange;
 
   void ShowPage(int page);  // 0 the card, 1 quests, exchange and shop
   void RefreshQuests();
   void RefreshExchange();
   void Claim(int index);
   void Go(int index);
-  void BtnChage(int index);
+  void BtnChage(int index);  // opens the exchange's pop-up
+  void Exchange(int index, int eggs);
   void BuyEgg(int pack);
 
   void ShowUi() override;

@@ -14,6 +14,8 @@
 #include "data/BingoData.h"
 #include "events/BackFridayController.h"
 #include "events/BingoThanksGiving.h"
+#include "events/EggExchange.h"
+#include "engine/ui/Slider.h"
 #include "events/ThanksGivingController.h"
 #include "events/ChristmasRules.h"
 #include "events/ChristmassSpecial.h"
@@ -30,6 +32,16 @@ namespace idlefort {
 namespace {
 
 class ChristmasRulesTest : public test::StoreTest {};
+
+TEST(EggExchangeTest, SliderPicksOneToTheMostAllowed) {
+  struct Case {
+    float value;
+    int max, eggs;
+  };
+  const Case cases[] = {{0, 10, 1}, {0.05f, 10, 1}, {0.1f, 10, 2}, {0.99f, 10, 10}, {1, 10, 10},
+                        {0.5f, 1, 1},  {-1, 5, 1},   {2, 5, 5},    {0.5f, 0, 0}};
+  for (const Case& c : cases) EXPECT_EQ(EggExchange::EggsFor(c.value, c.max), c.eggs) << c.value << " of " << c.max;
+}
 
 TEST_F(ChristmasRulesTest, QuestsAndExchange) {
   GameProfile profile(Store());
@@ -172,6 +184,22 @@ TEST_F(EventScreensTest, BingoScreenRollsAndKeepsWhatItOwes) {
   Frames(2);
   EXPECT_TRUE(Shows("Opens at wave 35")) << "the lab is closed at wave 30";
   EXPECT_TRUE(c.gameObject().activeSelf());
+  // The exchange: the slider picks the eggs, the confirm trades them.
+  bingo.bingoData.eggs = 10;
+  c.RefreshExchange();
+  c.BtnChage(1);
+  EggExchange& x = *c.eggExchange;
+  ASSERT_TRUE(x.gameObject().activeSelf());
+  EXPECT_EQ(x.max, 10);
+  x.slider->SetValue(0.15f);
+  EXPECT_EQ(x.textValue->text, "2 > 1500");
+  const int gold = Profile().GetGold();
+  x.ChageEgg();
+  EXPECT_EQ(Profile().GetGold() - gold, 1500);
+  EXPECT_EQ(bingo.bingoData.ChageGold, 998);
+  EXPECT_FALSE(x.gameObject().activeSelf());
+  EXPECT_TRUE(Shows("Eggs: 8"));
+
   // The tabs the quests lead to (stand-in panels where the lobby has none yet).
   for (int tab : {0, 1, 3})
     if (!o.lobby->tabs.count(tab)) lobbybuild::AddTab(o, tab, "Panel", "icon/Icon_COIN", "Claim");

@@ -13,6 +13,7 @@
 #include "events/BackFridayController.h"
 #include "events/BingoThanksGiving.h"
 #include "events/ChristmassSpecial.h"
+#include "events/EggExchange.h"
 #include "events/EventsLobby.h"
 #include "events/PackKestruneNewYear.h"
 #include "events/SeasonEvents.h"
@@ -86,7 +87,12 @@ TEST_F(EventLookTest, EveryTextIsTranslatedAndFitsItsBoxInBothLanguages) {
          e.bingo->bingo->HidePrize();
          e.bingo->ShowPage(1);
        }},
+      {"bingo exchange", [&] {
+         e.bingo->BtnChage(1);
+         e.bingo->eggExchange->OnSlider(1);
+       }},
       {"christmas", [&] {
+         e.bingo->eggExchange->Close();
          e.bingo->HideUi();
          e.christmas->ShowUi();
        }},
