@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Const.h"
+#include "core/ContinuousRotation.h"
 #include "core/ESound.h"
 #include "core/KSHelper.h"
 #include "data/BingoData.h"
@@ -60,6 +61,7 @@ void BingoThanksGiving::OnCloned(const engine::CloneMap& map) {
   textPrizeChest = map.Map(textPrizeChest);
   textPrizePoison = map.Map(textPrizePoison);
   prizeTower = map.Map(prizeTower);
+  rotationPrize = map.Map(rotationPrize);
 }
 
 void BingoThanksGiving::OnShow() {
@@ -218,6 +220,7 @@ void BingoThanksGiving::OpenPrize() {
   SetText(textPrizeChest, ready ? std::to_string(BingoRules::kPrizeChest) : "???");
   SetText(textPrizePoison, ready ? std::to_string(BingoRules::kPrizePoison) : "???");
   if (engine::Image* tower = prizeTower.Get()) tower->color = ready ? engine::Color::White() : engine::Color::Hex(0x1a1426);
+  if (ContinuousRotation* spin = rotationPrize.Get()) spin->rotationSpeed = ready ? 100.0f : 0.0f;
   Show(btnClaimPrize, ready);
   Show(btnClosePrize, !ready);
   Show(bingoReward, true);

@@ -26,6 +26,7 @@ class Text;
 namespace idlefort {
 
 class BingoData;
+class ContinuousRotation;
 class ItemBingo;
 struct BingoRoll;
 
@@ -43,6 +44,7 @@ public:
   engine::Ref<engine::GameObject> bingoReward, btnClaimPrize, btnClosePrize;
   engine::Ref<engine::Text> textPrizeCrystal, textPrizeChest, textPrizePoison;
   engine::Ref<engine::Image> prizeTower;
+  engine::Ref<ContinuousRotation> rotationPrize;  // turns (speed 100) while the prize can be claimed
 
   // Designer-set.
   int numberRoll = 10;        // highlight steps a roll shows

@@ -12,6 +12,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "core/ContinuousRotation.h"
 #include "events/BackFridayController.h"
 #include "events/BingoThanksGiving.h"
 #include "events/PackKestruneNewYear.h"
@@ -130,6 +131,13 @@ void BuildCardPage(GameObject& page, BingoThanksGiving& card) {
   GameObject& prize = Element(page, "GrandPrize", {{0.5f, 0.5f}, {0, 0}, {580, 640}});
   ui::AddImage(prize, "ui/Panel", engine::ImageType::Sliced);
   KeyLabel(prize, "Title", "Bingo_Prize", {{0.5f, 1}, {0, -50}, {520, 60}}, 40, kInk, TextAnchor::MiddleCenter, true);
+  // A slow glow behind the tower: it turns while the prize can be claimed.
+  engine::Image& glow = Picture(prize, "Glow", "ui/Circle_Soft", {{0.5f, 1}, {0, -210}, {300, 300}});
+  glow.color = engine::Color::Hex(0xffd23f, 0.6f);
+  glow.raycastTarget = false;
+  ContinuousRotation& spin = glow.gameObject().AddComponent<ContinuousRotation>();
+  spin.rotationSpeed = 0;
+  card.rotationPrize = RefOf(&spin);
   engine::Image& tower = Picture(prize, "Tower", "tower/Skin_Tower_2_lv1", {{0.5f, 1}, {0, -210}, {220, 220}});
   tower.preserveAspect = true;
   card.prizeTower = RefOf(&tower);
@@ -267,6 +275,19 @@ ThanksGivingController& BuildBingo(GameObject& layer, LobbyScene::Objects& o) {
   BingoThanksGiving& card = cardPage->AddComponent<BingoThanksGiving>();
   BuildCardPage(*cardPage, card);
   BuildQuestPage(*questPage, c);
+  // The rules, and the button that shows them again.
+  Button(*d.panel, "BtnBingoInfo", "ui/Button_Blue", {{1, 1}, {-56, -110}, {64, 64}}, [self] {
+    if (ThanksGivingController* x = self.Get()) x->ShowInfo(true);
+  }, "Bingo_InfoButton", 34);
+  GameObject& info = Element(*d.panel, "BingoInfo", {{0.5f, 0.5f}, {0, 0}, {580, 640}});
+  ui::AddImage(info, "ui/Panel", engine::ImageType::Sliced);
+  KeyLabel(info, "Title", "Bingo_Title", {{0.5f, 1}, {0, -56}, {520, 60}}, 36, kInk, TextAnchor::MiddleCenter, true);
+  KeyLabel(info, "Rules", "Bingo_Info", {{0.5f, 1}, {0, -300}, {520, 400}}, 25, kInkSoft, TextAnchor::UpperLeft);
+  Button(info, "BtnCloseInfo", "ui/Button_Green", {{0.5f, 0}, {0, 70}, {240, 84}}, [self] {
+    if (ThanksGivingController* x = self.Get()) x->ShowInfo(false);
+  }, "Bingo_Close", 30);
+  info.SetActive(false);
+  c.infoPanel = info.ref();
   c.bingo = RefOf(&card);
   c.pageCard = cardPage->ref();
   c.pageQuests = questPage->ref();

@@ -28,6 +28,7 @@ void Show(const engine::Ref<engine::GameObject>& o, bool shown) {
   if (engine::GameObject* g = o.Get()) g->SetActive(shown);
 }
 constexpr int kFactoryTab = 0, kGachaTab = 3;
+constexpr const char* kInfoShown = "showInfoThankGiving";
 }  // namespace
 
 void ThanksGivingController::OnCloned(const engine::CloneMap& map) {
@@ -46,6 +47,7 @@ void ThanksGivingController::OnCloned(const engine::CloneMap& map) {
   for (auto& r : textRemaining) r = map.Map(r);
   textEggsShop = map.Map(textEggsShop);
   eggExchange = map.Map(eggExchange);
+  infoPanel = map.Map(infoPanel);
 }
 
 void ThanksGivingController::ShowUi() {
@@ -59,7 +61,14 @@ void ThanksGivingController::ShowUi() {
   ShowPage(0);
   RefreshQuests();
   RefreshExchange();
+  GameManager* gm = GameManager::Instance();
+  if (gm && !gm->Profile().GetBoolToName(kInfoShown)) {
+    gm->Profile().SetBoolToName(kInfoShown, true);
+    ShowInfo(true);
+  }
 }
+
+void ThanksGivingController::ShowInfo(bool shown) { Show(infoPanel, shown); }
 
 void ThanksGivingController::ShowPage(int page) {
   Show(pageCard, page == 0);

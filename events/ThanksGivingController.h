@@ -44,6 +44,7 @@ public:
   std::array<engine::Ref<engine::Text>, 3> textRemaining;
   engine::Ref<engine::Text> textEggsShop;
   engine::Ref<EggExchange> eggExchange;
+  engine::Ref<engine::GameObject> infoPanel;  // the rules, shown by itself the first time ("showInfoThankGiving")
 
   void ShowPage(int page);  // 0 the card, 1 quests, exchange and shop
   void RefreshQuests();
@@ -53,6 +54,7 @@ public:
   void BtnChage(int index);  // opens the exchange's pop-up
   void Exchange(int index, int eggs);
   void BuyEgg(int pack);
+  void ShowInfo(bool shown);
 
   void ShowUi() override;
   void OnCloned(const engine::CloneMap& map) override;
