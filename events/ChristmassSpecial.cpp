@@ -155,7 +155,7 @@ void ChristmassSpecial::BtnChageKey(int index) {
         lobby->GetAnimFly(kinds[index], ChristmasRules::kExchangeGrant[static_cast<size_t>(index)], b->gameObject());
     RefreshExchange();
   } else if (missing > 0 && lobby) {
-    lobby->GetText("NotKey", missing);
+    lobby->GetText("Christmas_NotKey", missing);
   }
   data.SaveModel();
   SetText(keyCollection, std::to_string(data.model.key));

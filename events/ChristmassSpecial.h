@@ -7,7 +7,7 @@
 // When the panel first starts: the first-three-zones count (`waveIncrease`) is taken once; the best
 // wave is read, raised to the Christmas battle's zone record; the reward popup opens while the tower
 // can be claimed, else its owned mark shows; a record of another UTC day starts its quest day over.
-// An exchange with too few keys shows "NotKey" with the keys missing and changes nothing.
+// An exchange with too few keys shows "Christmas_NotKey" with the keys missing and changes nothing.
 #include <array>
 
 #include "core/StaticEvent.h"

@@ -62,7 +62,7 @@ TEST_F(ChristmasRulesTest, QuestsAndExchange) {
     int missing, keysAfter, remainingAfter, crystal, gold, poison;
   };
   const Case cases[] = {
-      {299, 0, 50, false, 1, 299, 50, 0, 0, 0},    // one key short: "NotKey" with 1, nothing changes
+      {299, 0, 50, false, 1, 299, 50, 0, 0, 0},    // one key short: the notice says 1, nothing changes
       {300, 0, 50, true, 0, 0, 49, 5, 0, 0},
       {2500, 1, 1000, true, 0, 1500, 999, 0, 1000, 0},
       {500, 2, 1, true, 0, 0, 0, 0, 0, 100},       // the last one: its counter reaches 0
@@ -243,6 +243,8 @@ TEST_F(EventScreensTest, ChristmasPanelFedByTheChristmasBattle) {
   EXPECT_EQ(c.keyCollection->text, "200");
   c.BtnChageKey(0);  // 100 short: nothing changes
   EXPECT_EQ(Profile().GetCrystal(), 5);
+  Frames(2);
+  EXPECT_TRUE(Shows("100 more keys needed"));
   c.HideUi();
 
   // Another day: the quest day starts over at the next start; the keys stay.

@@ -121,8 +121,8 @@ TEST_F(EventLookTest, EveryTextIsTranslatedAndFitsItsBoxInBothLanguages) {
   }
   std::vector<std::string> keys;
   for (LocalizedText* t : rt->FindAll<LocalizedText>(true)) keys.push_back(t->key);
-  for (const char* k : {"Bingo_Eggs", "Bingo_Left", "ClaimDone", "ticketNoti", "LockEquipment", "LockLab", "NotKey",
-                        "Claim", "Popup_Play_Received", "NotiKestrunePack", "ClaimTower10", "NotiUnlockTower", "StoneGame",
+  for (const char* k : {"Bingo_Eggs", "Bingo_Left", "ClaimDone", "ticketNoti", "LockEquipment", "LockLab",
+                        "Christmas_NotKey", "Claim", "Popup_Play_Received", "NotiKestrunePack", "ClaimTower10", "NotiUnlockTower", "StoneGame",
                         "NotiEgg"})
     keys.emplace_back(k);
   std::string missing;
