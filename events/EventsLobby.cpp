@@ -80,7 +80,7 @@ void BuildCardPage(GameObject& page, BingoThanksGiving& card) {
     };
   };
   card.eggsText = RefOf(&Label(page, "Eggs", "", {{0.5f, 1}, {-125, -200}, {280, 50}}, 32, kInk, TextAnchor::MiddleLeft, true));
-  Picture(page, "EggIcon", "icon/Icon_EGG", {{0.5f, 1}, {-300, -200}, {52, 52}}).preserveAspect = true;
+  Picture(page, "EggIcon", "icon/Icon_Egg", {{0.5f, 1}, {-300, -200}, {52, 52}}).preserveAspect = true;
   Picture(page, "ProgressBack", "ui/Bar_Back", {{0.5f, 1}, {150, -200}, {300, 36}}, engine::ImageType::Sliced);
   engine::Image& fill = Picture(page, "ProgressFill", "ui/Bar_Fill_Wave", {{0.5f, 1}, {150, -200}, {292, 28}},
                                 engine::ImageType::Filled);
@@ -196,7 +196,7 @@ void BuildQuestPage(GameObject& page, ThanksGivingController& c) {
     const float x = (static_cast<float>(i) - 1) * 205;
     engine::Button& b = Button(page, "BtnChage", "ui/Button_Yellow", {{0.5f, 1}, {x, -790}, {190, 110}},
                                with(&ThanksGivingController::BtnChage, i));
-    Picture(b.gameObject(), "Egg", "icon/Icon_EGG", {{0.5f, 0.5f}, {-56, 14}, {44, 44}}).preserveAspect = true;
+    Picture(b.gameObject(), "Egg", "icon/Icon_Egg", {{0.5f, 0.5f}, {-56, 14}, {44, 44}}).preserveAspect = true;
     Picture(b.gameObject(), "Icon", icons[i], {{0.5f, 0.5f}, {40, 14}, {50, 50}}).preserveAspect = true;
     Label(b.gameObject(), "Rate", "1 > " + std::to_string(rates[i]), {{0.5f, 0}, {0, 22}, {180, 34}}, 24, kInk,
           TextAnchor::MiddleCenter, true);
@@ -211,7 +211,7 @@ void BuildQuestPage(GameObject& page, ThanksGivingController& c) {
     const float x = (static_cast<float>(i) - 1) * 205;
     engine::Button& b = Button(page, "BtnBuyEgg", "ui/Button_Green", {{0.5f, 1}, {x, -985}, {190, 100}},
                                with(&ThanksGivingController::BuyEgg, i));
-    Picture(b.gameObject(), "Egg", "icon/Icon_EGG", {{0.5f, 0.5f}, {-44, 4}, {56, 56}}).preserveAspect = true;
+    Picture(b.gameObject(), "Egg", "icon/Icon_Egg", {{0.5f, 0.5f}, {-44, 4}, {56, 56}}).preserveAspect = true;
     Label(b.gameObject(), "Amount", "+" + std::to_string(packs[i]), {{0.5f, 0.5f}, {30, 4}, {100, 44}}, 30, kWhite,
           TextAnchor::MiddleCenter, true);
   }
@@ -222,7 +222,7 @@ void BuildQuestPage(GameObject& page, ThanksGivingController& c) {
   EggExchange& x = pop.AddComponent<EggExchange>();
   x.controller = self;
   KeyLabel(pop, "Title", "Bingo_Exchange", {{0.5f, 1}, {0, -50}, {480, 56}}, 34, kInk, TextAnchor::MiddleCenter, true);
-  Picture(pop, "Egg", "icon/Icon_EGG", {{0.5f, 1}, {-160, -130}, {64, 64}}).preserveAspect = true;
+  Picture(pop, "Egg", "icon/Icon_Egg", {{0.5f, 1}, {-160, -130}, {64, 64}}).preserveAspect = true;
   x.icon = RefOf(&Picture(pop, "Icon", "icon/Icon_COIN", {{0.5f, 1}, {160, -130}, {64, 64}}));
   x.icon->preserveAspect = true;
   x.textValue = RefOf(&Label(pop, "Value", "", {{0.5f, 1}, {0, -130}, {250, 50}}, 28, kInk, TextAnchor::MiddleCenter, true));
@@ -525,7 +525,7 @@ void BuildShortcuts(GameObject& panel, LobbyObjects& e) {
     std::function<void()> open;
   };
   const Entry entries[] = {
-      {"IconBingo", "icon/Icon_EGG", [bingo] {
+      {"IconBingo", "icon/Icon_Egg", [bingo] {
          if (ThanksGivingController* b = bingo.Get()) b->ShowUi();
        }},
       {"IconChristmas", "icon/Icon_KEY", [christmas] {
