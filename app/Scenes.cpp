@@ -6,6 +6,8 @@
 #include "app/Services.h"
 #include "battle/BattleScene.h"
 #include "engine/core/Clock.h"
+#include "events/EventsLobby.h"
+#include "events/SeasonEvents.h"
 #include "game/ExitController.h"
 #include "game/GameManager.h"
 #include "game/SceneLoadingManager.h"
@@ -27,7 +29,7 @@ namespace {
 // survives every later scene).
 void Begin(engine::Runtime& rt) {
   StartServiceRoot(rt);
-  GameManager::Create(rt);
+  events::Setup(GameManager::Create(rt));
 }
 }  // namespace
 
@@ -44,13 +46,15 @@ void RegisterScreens() {
     return true;
   });
   RegisterLobbyScreens();
+  events::RegisterScreens();
   BattleScene::RegisterScreens();
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {
   scenes.Register(LobbyScene::kBuildIndex, "Lobby", [](engine::Runtime& rt) {
     Begin(rt);
-    LobbyScene::Build(rt);
+    LobbyScene::Objects lobby = LobbyScene::Build(rt);
+    events::BuildLobby(lobby);
   });
   scenes.Register(BattleScene::kBuildIndex, "Battle", [](engine::Runtime& rt) {
     Begin(rt);
