@@ -73,6 +73,10 @@ void ItemTraining::InitItemTraning(const PlayerGacha& p, const std::vector<int>&
   SetText(nameItem, KSHelper::GetTranslation("Gacha_Item_" + std::string(slot ? ToName(*slot) : "Helmet")));
   if (engine::Text* n = nameItem.Get()) n->color = colour;
   SetText(rarityName, KSHelper::GetTranslation(gachalook::RarityKey(p.indexRarity)));
+  // Light names read on the dark strip, the two darkest (violet, red) on the light one.
+  const float lightness = 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
+  for (const auto& strip : nameStrips)
+    if (engine::Image* s = strip.Get()) s->sprite = lightness < 0.5f ? "ui/Panel" : "ui/Panel_Dark";
   if (engine::Text* n = rarityName.Get()) n->color = colour;
   if (p.baseStats == GameStats::Attack || p.baseStats == GameStats::Attack_Speed || p.baseStats == GameStats::Health) {
     if (engine::Image* icon = imageBase.Get())
@@ -117,6 +121,7 @@ void ItemTraining::OnCloned(const engine::CloneMap& map) {
     for (auto& r : *list) r = map.Map(r);
   for (auto* list : {&itemStats, &differenceIncrease, &differenceReduce})
     for (auto& r : *list) r = map.Map(r);
+  for (auto& r : nameStrips) r = map.Map(r);
   nullItem = map.Map(nullItem);
   body = map.Map(body);
 }

@@ -30,6 +30,7 @@ public:
   std::vector<engine::Ref<engine::GameObject>> itemStats;                   // the rows
   std::vector<engine::Ref<engine::GameObject>> differenceIncrease, differenceReduce;  // 1 + kRows each
   engine::Ref<engine::GameObject> nullItem, body;
+  std::vector<engine::Ref<engine::Image>> nameStrips;  // behind the coloured names: dark, light for dark colours
 
   void InitItemTraning(const PlayerGacha& p, const std::vector<int>& compareStats, bool isOldEq);
 

@@ -39,12 +39,12 @@ constexpr int kGachaTab = 3;
 constexpr float kTile = 112, kTileTop = -150, kTileStep = 124, kTileX = 78;
 constexpr int kLeftTiles = 6;  // slots 0-5 on the left, 6-10 on the right
 constexpr Vec2 kChestSize{280, 280};
-constexpr Vec2 kCardSize{316, 600};
+constexpr Vec2 kCardSize{316, 640};
 constexpr Vec2 kOfferSize{690, 930};
 constexpr Vec2 kUpgradeSize{660, 1020};
 constexpr Vec2 kItemsSize{560, 520};
 constexpr Vec2 kAutoSize{620, 640};
-constexpr float kRowHeight = 46;
+constexpr float kRowHeight = 56;
 // The first best wave of zone 1 that opens each slot (the unlock range).
 constexpr int kUnlockWave[kEquipmentSlotCount] = {0, 25, 30, 30, 40, 40, 45, 45, 50, 50, 50};
 
@@ -90,24 +90,29 @@ ItemTraining& BuildCard(GameObject& parent, const char* name, Vec2 position, Vec
   // Light names on the cream card need a dark strip behind them.
   for (GameObject* t : {&card.rarityName->gameObject(), &card.nameItem->gameObject()}) {
     GameObject& strip = Element(body, "Strip", {{0.5f, 1}, {0, ui::RectOf(*t).anchoredPosition.y}, {w, 40}, {0.5f, 1}});
-    ui::AddImage(strip, "ui/Panel_Dark", engine::ImageType::Sliced).raycastTarget = false;
+    engine::Image& back = ui::AddImage(strip, "ui/Panel_Dark", engine::ImageType::Sliced);
+    back.raycastTarget = false;
+    card.nameStrips.push_back(RefOf(&back));
     strip.SetAsFirstSibling();
   }
-  GameObject& base = Element(body, "Base", {{0.5f, 1}, {0, -300}, {w, 52}, {0.5f, 1}});
-  card.imageBase = RefOf(&Picture(base, "Icon", "ui/Stat_Attack", {{0, 0.5f}, {26, 0}, {44, 44}}));
-  card.nameBase = RefOf(&Label(base, "Name", "", {{0, 0.5f}, {54, 0}, {w - 190, 48}, {0, 0.5f}}, 24, kInk,
+  // The base value and the sub-stats, one row each: the stat's name on the upper line, its value
+  // (with the marker) on the lower one, so long names never run into the numbers.
+  GameObject& base = Element(body, "Base", {{0.5f, 1}, {0, -286}, {w, kRowHeight}, {0.5f, 1}});
+  card.imageBase = RefOf(&Picture(base, "Icon", "ui/Stat_Attack", {{0, 0.5f}, {24, 0}, {44, 44}}));
+  card.nameBase = RefOf(&Label(base, "Name", "", {{0, 0.5f}, {52, 13}, {w - 60, 28}, {0, 0.5f}}, 20, kInkSoft,
                                TextAnchor::MiddleLeft, true));
-  card.statsBase = RefOf(&Label(base, "Value", "", {{1, 0.5f}, {-38, 0}, {120, 48}, {1, 0.5f}}, 26, kInk,
+  card.statsBase = RefOf(&Label(base, "Value", "", {{1, 0.5f}, {-40, -13}, {w - 100, 30}, {1, 0.5f}}, 24, kInk,
                                 TextAnchor::MiddleRight, true));
-  Markers(base, card, {-18, 0});
+  Markers(base, card, {-18, -13});
   for (int k = 0; k < ItemTraining::kRows; ++k) {
-    GameObject& row = Element(body, "Row" + std::to_string(k), {{0.5f, 1}, {0, -360 - kRowHeight * k}, {w, kRowHeight - 4}, {0.5f, 1}});
+    GameObject& row = Element(body, "Row" + std::to_string(k),
+                              {{0.5f, 1}, {0, -286 - kRowHeight * static_cast<float>(k + 1)}, {w, kRowHeight - 2}, {0.5f, 1}});
     card.itemStats.push_back(row.ref());
-    card.nameItemStatsText.push_back(RefOf(&Label(row, "Name", "", {{0, 0.5f}, {8, 0}, {w - 150, 40}, {0, 0.5f}}, 22,
+    card.nameItemStatsText.push_back(RefOf(&Label(row, "Name", "", {{0, 0.5f}, {10, 13}, {w - 20, 28}, {0, 0.5f}}, 20,
                                                   kInkSoft, TextAnchor::MiddleLeft)));
-    card.itemStatsText.push_back(RefOf(&Label(row, "Value", "", {{1, 0.5f}, {-38, 0}, {110, 40}, {1, 0.5f}}, 22, kInk,
+    card.itemStatsText.push_back(RefOf(&Label(row, "Value", "", {{1, 0.5f}, {-40, -13}, {w - 100, 30}, {1, 0.5f}}, 22, kInk,
                                               TextAnchor::MiddleRight, true)));
-    Markers(row, card, {-18, 0});
+    Markers(row, card, {-18, -13});
     row.SetActive(false);
   }
   GameObject& empty = Element(root, "Empty", {{0.5f, 0.5f}, {0, 0}, size});
@@ -200,12 +205,8 @@ UpgradeChest& BuildUpgrade(GameObject& layer, GachaController& g) {
     const float y = -60 - 50.0f * static_cast<float>(r);
     GameObject& row = Element(levels, "Rarity" + std::to_string(r), {{0.5f, 1}, {0, y}, {kUpgradeSize.x - 60, 46}, {0.5f, 1}});
     Picture(row, "Frame", gachalook::RarityFrame(r), {{0, 0.5f}, {24, 0}, {40, 40}});
-    engine::Text& name = KeyLabel(row, "Name", gachalook::RarityKey(r), {{0, 0.5f}, {52, 0}, {190, 44}, {0, 0.5f}}, 24,
-                                  gachalook::RarityColor(r), TextAnchor::MiddleLeft, true);
-    (void)name;
-    GameObject& strip = Element(row, "Strip", {{0, 0.5f}, {48, 0}, {200, 44}, {0, 0.5f}});
-    ui::AddImage(strip, "ui/Panel_Dark", engine::ImageType::Sliced).raycastTarget = false;
-    strip.SetAsFirstSibling();
+    KeyLabel(row, "Name", gachalook::RarityKey(r), {{0, 0.5f}, {52, 0}, {190, 44}, {0, 0.5f}}, 24, kInk,
+             TextAnchor::MiddleLeft, true);
     u.textNow.push_back(RefOf(&Label(row, "Now", "", {{0.5f, 0.5f}, {50, 0}, {180, 44}}, 26, kInk, TextAnchor::MiddleCenter, true)));
     Picture(row, "Arrow", "ui/Icon_Arrow", {{0.5f, 0.5f}, {135, 0}, {30, 30}}).preserveAspect = true;
     u.textNext.push_back(RefOf(&Label(row, "Next", "", {{0.5f, 0.5f}, {220, 0}, {180, 44}}, 26, kInk, TextAnchor::MiddleCenter, true)));
@@ -351,11 +352,11 @@ void lobbybuild::BuildGacha(LobbyScene::Objects& o) {
                 {"TotalSpeed", "ui/Icon_Speed", &g._gachaSp},
                 {"TotalHealth", "ui/Stat_Health", &g._gachaHp}};
   for (int i = 0; i < 3; ++i) {
-    const float x = -140 + 140.0f * static_cast<float>(i);
-    GameObject& cell = Element(screen, totals[i].name, {{0.5f, 1}, {x, -620}, {132, 56}});
+    const float x = -150 + 150.0f * static_cast<float>(i);
+    GameObject& cell = Element(screen, totals[i].name, {{0.5f, 1}, {x, -620}, {146, 56}});
     ui::AddImage(cell, "ui/Panel_Dark", engine::ImageType::Sliced).raycastTarget = false;
     Picture(cell, "Icon", totals[i].icon, {{0, 0.5f}, {24, 0}, {36, 36}}).preserveAspect = true;
-    *totals[i].text = RefOf(&Label(cell, "Value", "", {{0, 0.5f}, {44, 0}, {86, 50}, {0, 0.5f}}, 22, kWhite,
+    *totals[i].text = RefOf(&Label(cell, "Value", "", {{0, 0.5f}, {44, 0}, {98, 50}, {0, 0.5f}}, 20, kWhite,
                                    TextAnchor::MiddleLeft, true));
   }
 
