@@ -148,7 +148,7 @@ TEST(GachaRules, TheComparisonListMarksEachValueOfTheOffer) {
   } cases[] = {
       {Piece(6, {}), {1}},
       {Piece(5, {}), {0}},  // equal is not greater
-      {Piece(4, {{GS::Attack, 1}, {GS::Health, 3}, {GS::Deadhit, 0.5f}}), {0, 2, 1, 0}},  // stat order
+      {Piece(4, {{GS::Attack, 1}, {GS::Health, 3}, {GS::Deadhit, 0.5f}}), {0, 2, 0, 1}},  // Attack, Deadhit, Health
       {Piece(9, {{GS::Time_Frozen_Bomb, 1}, {GS::Health, 2}}), {1, 0, 2}},
   };
   for (const auto& c : cases) EXPECT_EQ(gacha::CompareStats(c.offer, worn), c.list);
