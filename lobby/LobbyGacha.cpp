@@ -337,10 +337,10 @@ void lobbybuild::BuildGacha(LobbyScene::Objects& o) {
   Picture(upgrade.gameObject(), "Arrow", "ui/Icon_Up", {{0.5f, 0.5f}, {70, 2}, {44, 44}}).preserveAspect = true;
   GameObject& hint = Dot(upgrade.gameObject());
   g.increaseRarity = hint.ref();
-  GameObject& count = Element(screen, "ChestCount", {{0.5f, 1}, {0, -540}, {200, 56}});
+  GameObject& count = Element(screen, "ChestCount", {{0.5f, 1}, {0, -540}, {230, 56}});
   ui::AddImage(count, "ui/Panel_Dark", engine::ImageType::Sliced).raycastTarget = false;
   Picture(count, "Icon", "icon/Icon_CHEST", {{0, 0.5f}, {30, 0}, {48, 48}}).preserveAspect = true;
-  g.numberChest = RefOf(&Label(count, "Count", "x0", {{0, 0.5f}, {64, 0}, {130, 50}, {0, 0.5f}}, 30, kWhite,
+  g.numberChest = RefOf(&Label(count, "Count", "x0", {{0, 0.5f}, {60, 0}, {160, 50}, {0, 0.5f}}, 28, kWhite,
                                TextAnchor::MiddleLeft, true));
 
   // The equipment bonuses the factory shows too.
