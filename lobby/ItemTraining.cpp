@@ -41,6 +41,11 @@ std::string RarityKey(int rarity) {
   return "Gacha_Rarity_" + std::string(r ? ToName(*r) : "Common");
 }
 
+std::string ItemKey(int indexItem) {
+  const auto slot = FromNumber<EEquipment>(indexItem);
+  return "Gacha_Item_" + std::string(slot ? ToName(*slot) : "Helmet");
+}
+
 std::string StatKey(GameStats s) { return "Stats_" + std::string(ToName(s)); }
 
 std::string Percent(float v) { return "+" + KSHelper::FloatToString(v) + " %"; }
@@ -69,8 +74,7 @@ void ItemTraining::InitItemTraning(const PlayerGacha& p, const std::vector<int>&
     const float t = kTint[std::clamp(p.indexSpriteItem, 0, 4)];
     pic->color = {t, t, 1.0f, 1.0f};
   }
-  const auto slot = FromNumber<EEquipment>(p.indexItem);
-  SetText(nameItem, KSHelper::GetTranslation("Gacha_Item_" + std::string(slot ? ToName(*slot) : "Helmet")));
+  SetText(nameItem, KSHelper::GetTranslation(gachalook::ItemKey(p.indexItem)));
   if (engine::Text* n = nameItem.Get()) n->color = colour;
   SetText(rarityName, KSHelper::GetTranslation(gachalook::RarityKey(p.indexRarity)));
   // Light names read on the dark strip, the two darkest (violet, red) on the light one.

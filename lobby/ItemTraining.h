@@ -43,6 +43,7 @@ std::string RarityFrame(int rarity);  // "ui/Rarity_<n>"
 std::string ItemSprite(int indexItem);  // "icon/Equip_<slot>"
 engine::Color RarityColor(int rarity);  // the rarity name's colour (white if it does not parse)
 std::string RarityKey(int rarity);      // the translation key of the rarity name
+std::string ItemKey(int indexItem);     // the translation key of an equipment type's name
 std::string StatKey(GameStats s);       // the translation key of a stat name
 std::string Percent(float v);           // "+v %" with v in its shortest decimal form
 }  // namespace gachalook
