@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Tween.h"
+#include "engine/i18n/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ExpFly.h"
@@ -94,8 +95,18 @@ void GachaController::Start() {
   RefreshAutoLabel();
   RefreshTotals();
   Setting::EV_Change_Language().AddListener(gameObject(), [self] {
-    if (GachaController* g = self.Get()) g->RefreshAutoLabel();
+    if (GachaController* g = self.Get()) {
+      g->RefreshAutoLabel();
+      g->RefreshUnlockTexts();
+    }
   });
+  RefreshUnlockTexts();
+}
+
+void GachaController::RefreshUnlockTexts() {
+  const std::string text = KSHelper::GetTranslation("Gacha_Unlock_Wave");
+  for (size_t i = 0; i < textUnlockWave.size() && i < unlockWave.size(); ++i)
+    if (engine::Text* t = textUnlockWave[i].Get()) t->text = engine::Format(text, unlockWave[i]);
 }
 
 void GachaController::RefreshTotals() {
@@ -364,6 +375,7 @@ void GachaController::OnCloned(const engine::CloneMap& map) {
   _infoGacha = map.Map(_infoGacha);
   for (auto& t : iconLock) t = map.Map(t);
   for (auto& t : textUnlock) t = map.Map(t);
+  for (auto& t : textUnlockWave) t = map.Map(t);
   numberChest = map.Map(numberChest);
   textLv = map.Map(textLv);
   increaseRarity = map.Map(increaseRarity);

@@ -66,6 +66,8 @@ public:
   engine::Ref<UIBase> popupAutoChest, _infoGacha;
   std::vector<engine::Ref<engine::GameObject>> iconLock;    // per slot
   std::vector<engine::Ref<engine::GameObject>> textUnlock;  // per slot: the wave that opens it
+  std::vector<engine::Ref<engine::Text>> textUnlockWave;    // its text ("Wave {0}")
+  std::vector<int> unlockWave;
   engine::Ref<engine::Text> numberChest, textLv;
   engine::Ref<engine::GameObject> increaseRarity;  // the upgrade hint
   engine::Ref<engine::GameObject> skelGraphic;     // the chest
@@ -113,6 +115,7 @@ private:
   void RefreshTile(int slot);
   void RefreshAutoLabel();
   void RefreshTotals();
+  void RefreshUnlockTexts();
   engine::RoutineHandle opening_;
 };
 

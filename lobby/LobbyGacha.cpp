@@ -393,10 +393,11 @@ void lobbybuild::BuildGacha(LobbyScene::Objects& o) {
     ui::AddImage(lock, "ui/Pixel").color = engine::Color(0.1f, 0.06f, 0.2f, 0.6f);
     Picture(lock, "Icon", "ui/Icon_Lock", {{0.5f, 0.5f}, {0, 10}, {48, 48}}).preserveAspect = true;
     g.iconLock.push_back(lock.ref());
-    GameObject& unlock = Label(lock, "Unlock", "W" + std::to_string(kUnlockWave[i]), {{0.5f, 0}, {0, 16}, {kTile - 8, 30}}, 22,
-                               kCream, TextAnchor::MiddleCenter, true)
-                             .gameObject();
-    g.textUnlock.push_back(unlock.ref());
+    engine::Text& unlock = Label(lock, "Unlock", "", {{0.5f, 0}, {0, 14}, {kTile - 6, 30}}, 20, kCream,
+                                 TextAnchor::MiddleCenter, true);
+    g.textUnlock.push_back(unlock.gameObject().ref());
+    g.textUnlockWave.push_back(RefOf(&unlock));
+    g.unlockWave.push_back(kUnlockWave[i]);
   }
   specs.SetAsLastSibling();
 

@@ -132,7 +132,7 @@ TEST_F(GachaLookTest, EveryTextFitsAndEachViewRendersInBothLanguages) {
   }
   std::vector<std::string> keys;
   for (LocalizedText* t : rt->FindAll<LocalizedText>(true)) keys.push_back(t->key);
-  for (const char* k : {"UILobby_Gacha_LevelCharacter", "Gacha_Auto", "Gacha_Auto_Stop", "NotChest",
+  for (const char* k : {"UILobby_Gacha_LevelCharacter", "Gacha_Auto", "Gacha_Auto_Stop", "NotChest", "Gacha_Unlock_Wave",
                         "Popup_Gacha_Upgradechest_LevelNow", "Popup_Gacha_Upgradechest_NextLevel",
                         "Popup_Gacha_Upgradechest_RuntimeLevelup", "popupgachaupgradechest"})
     keys.emplace_back(k);
