@@ -6,12 +6,15 @@
 #include "core/KSConst.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "game/ExpFly.h"
 #include "game/ScreenDirectory.h"
 #include "lobby/AutoChest.h"
 #include "lobby/GachaController.h"
+#include "lobby/InfoGacha.h"
 #include "lobby/ItemGacha.h"
 #include "lobby/ItemReducedTime.h"
 #include "lobby/ItemTraining.h"
@@ -44,6 +47,8 @@ constexpr Vec2 kOfferSize{690, 930};
 constexpr Vec2 kUpgradeSize{660, 1020};
 constexpr Vec2 kItemsSize{560, 520};
 constexpr Vec2 kAutoSize{620, 640};
+constexpr Vec2 kInfoSize{620, 1000};
+constexpr float kInfoRow = 52;
 constexpr float kRowHeight = 56;
 // The first best wave of zone 1 that opens each slot (the unlock range).
 constexpr int kUnlockWave[kEquipmentSlotCount] = {0, 25, 30, 30, 40, 40, 45, 45, 50, 50, 50};
@@ -302,6 +307,32 @@ void BuildAuto(GameObject& layer, GachaController& g) {
          Call(&a, [](AutoChest& x) { x.BtnAutoChest(); }), "Gacha_Auto_Start", 32);
 }
 
+void BuildInfo(GameObject& layer, GachaController& g) {
+  Dialog d = BuildDialog(layer, "PopupInfoGacha", "Gacha_Info_Title", kInfoSize, "BtnCloseInfo");
+  InfoGacha& info = d.root->AddComponent<InfoGacha>();
+  g._infoGacha = RefOf(static_cast<UIBase*>(&info));
+  d.close->onClick.AddListener(Call(&info, [](InfoGacha& x) { x.HideUi(); }));
+  const Vec2 viewSize{kInfoSize.x - 60, kInfoSize.y - 150};
+  GameObject& view = Element(*d.panel, "Totals", {{0.5f, 0}, {0, 40}, viewSize, {0.5f, 0}});
+  ui::AddImage(view, "ui/Panel_Dark", engine::ImageType::Sliced);
+  view.AddComponent<engine::RectMask>();
+  const float height = kInfoRow * static_cast<float>(EnumCount<GameStats>) + 20;
+  GameObject& content = Element(view, "Content", {{0.5f, 1}, {0, 0}, {viewSize.x, height}, {0.5f, 1}});
+  for (GameStats s : EnumValues<GameStats>()) {
+    const float y = -10 - kInfoRow * static_cast<float>(ToNumber(s));
+    GameObject& row = Element(content, std::string(ToName(s)), {{0.5f, 1}, {0, y}, {viewSize.x - 20, kInfoRow - 4}, {0.5f, 1}});
+    KeyLabel(row, "Name", gachalook::StatKey(s), {{0, 0.5f}, {10, 0}, {viewSize.x - 170, kInfoRow - 6}, {0, 0.5f}}, 24, kCream,
+             TextAnchor::MiddleLeft);
+    info.textParameters.push_back(RefOf(&Label(row, "Value", "0%", {{1, 0.5f}, {-10, 0}, {130, kInfoRow - 6}, {1, 0.5f}}, 24,
+                                               kWhite, TextAnchor::MiddleRight, true)));
+  }
+  auto& scroll = view.AddComponent<engine::ScrollRect>();
+  scroll.content = RefOf(&ui::RectOf(content));
+  scroll.horizontal = false;
+  scroll.vertical = true;
+  scroll.movementType = engine::MovementType::Clamped;
+}
+
 }  // namespace
 
 void lobbybuild::BuildGacha(LobbyScene::Objects& o) {
@@ -360,6 +391,8 @@ void lobbybuild::BuildGacha(LobbyScene::Objects& o) {
                                    TextAnchor::MiddleLeft, true));
   }
 
+  Button(screen, "BtnInfoGacha", "ui/Button_Blue", {{0.5f, 1}, {0, -668}, {200, 36}},
+         Call(&g, [](GachaController& x) { x.ShowInfoGacha(); }), "Gacha_Info", 22);
   Button(screen, "BtnOpenChest", "ui/Button_Green", {{0.5f, 1}, {0, -730}, {300, 110}},
          Call(&g, [](GachaController& x) { x.OpenChest(); }), "Gacha_Open", 40);
   engine::Button& autoButton = Button(screen, "BtnAutoChest", "ui/Button_Yellow", {{0.5f, 1}, {0, -850}, {260, 80}},
@@ -422,6 +455,7 @@ void lobbybuild::BuildGacha(LobbyScene::Objects& o) {
   BuildOffer(*o.dialogs, g);
   BuildUpgrade(*o.dialogs, g);
   BuildAuto(*o.dialogs, g);
+  BuildInfo(*o.dialogs, g);
 }
 
 void lobbybuild::RegisterGachaScreens() {

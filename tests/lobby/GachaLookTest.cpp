@@ -16,6 +16,7 @@
 #include "engine/ui/UiTree.h"
 #include "lobby/AutoChest.h"
 #include "lobby/GachaController.h"
+#include "lobby/InfoGacha.h"
 #include "lobby/ItemReducedTime.h"
 #include "lobby/LocalizedText.h"
 #include "lobby/Setting.h"
@@ -92,6 +93,7 @@ protected:
         {"upgrade-running", [u] { u->BtnUpgrade(); }},
         {"items", [u] { u->ReducedTimeItem(); }},
         {"auto", [g, u] { u->itemReducedTime->HideUi(); u->HideUi(); g->ShowSettingsAutoChest(); }},
+        {"totals", [g] { g->popupAutoChest->HideUi(); g->ShowInfoGacha(); }},
     };
   }
   void Arrange() {
@@ -128,7 +130,7 @@ TEST_F(GachaLookTest, EveryTextFitsAndEachViewRendersInBothLanguages) {
       ASSERT_TRUE(engine::LoadImageFile(file, img));
       EXPECT_GT(img.DistinctColours(), 500u) << file;
     }
-    GachaController::Instance()->popupAutoChest->HideUi();
+    GachaController::Instance()->_infoGacha->HideUi();
   }
   std::vector<std::string> keys;
   for (LocalizedText* t : rt->FindAll<LocalizedText>(true)) keys.push_back(t->key);
