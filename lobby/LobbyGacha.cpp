@@ -384,18 +384,18 @@ void lobbybuild::BuildGacha(LobbyScene::Objects& o) {
                 {"TotalHealth", "ui/Stat_Health", &g._gachaHp}};
   for (int i = 0; i < 3; ++i) {
     const float x = -150 + 150.0f * static_cast<float>(i);
-    GameObject& cell = Element(screen, totals[i].name, {{0.5f, 1}, {x, -620}, {146, 56}});
+    GameObject& cell = Element(screen, totals[i].name, {{0.5f, 1}, {x, -612}, {146, 56}});
     ui::AddImage(cell, "ui/Panel_Dark", engine::ImageType::Sliced).raycastTarget = false;
     Picture(cell, "Icon", totals[i].icon, {{0, 0.5f}, {24, 0}, {36, 36}}).preserveAspect = true;
     *totals[i].text = RefOf(&Label(cell, "Value", "", {{0, 0.5f}, {44, 0}, {98, 50}, {0, 0.5f}}, 20, kWhite,
                                    TextAnchor::MiddleLeft, true));
   }
 
-  Button(screen, "BtnInfoGacha", "ui/Button_Blue", {{0.5f, 1}, {0, -668}, {200, 36}},
+  Button(screen, "BtnInfoGacha", "ui/Button_Blue", {{0.5f, 1}, {0, -676}, {220, 44}},
          Call(&g, [](GachaController& x) { x.ShowInfoGacha(); }), "Gacha_Info", 22);
-  Button(screen, "BtnOpenChest", "ui/Button_Green", {{0.5f, 1}, {0, -730}, {300, 110}},
+  Button(screen, "BtnOpenChest", "ui/Button_Green", {{0.5f, 1}, {0, -770}, {300, 110}},
          Call(&g, [](GachaController& x) { x.OpenChest(); }), "Gacha_Open", 40);
-  engine::Button& autoButton = Button(screen, "BtnAutoChest", "ui/Button_Yellow", {{0.5f, 1}, {0, -850}, {260, 80}},
+  engine::Button& autoButton = Button(screen, "BtnAutoChest", "ui/Button_Yellow", {{0.5f, 1}, {0, -885}, {260, 80}},
                                       Call(&g, [](GachaController& x) { x.ShowSettingsAutoChest(); }));
   g.btnAuto = RefOf(&autoButton);
   g.autoLabel = RefOf(&Label(autoButton.gameObject(), "Label", "", {{0.5f, 0.5f}, {0, 2}, {240, 70}}, 30, kInk,
