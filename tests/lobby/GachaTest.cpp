@@ -129,8 +129,10 @@ TEST_F(GachaTest, APressDuringAnAutomaticOpeningSpendsNoSecondChest) {
   ConditionModel sellAll;
   sellAll.isCondition1 = sellAll.isCondition2 = false;
   Gacha()->RunAutoGacha(sellAll);
+  const double started = rt->clock().time();
   for (int i = 0; i < 300 && !Gacha()->isRunGacha; ++i) Frames(1);
-  ASSERT_TRUE(Gacha()->isRunGacha) << "the first automatic opening starts about 1 s in";
+  ASSERT_TRUE(Gacha()->isRunGacha);
+  EXPECT_NEAR(rt->clock().time(), started + 1, 0.05) << "fast mode: the first opening 1 s after the start";
   Gacha()->OpenChest();  // during the opening motion
   Seconds(0.9);
   EXPECT_EQ(Profile().GetChest(), 4);
@@ -227,6 +229,27 @@ TEST_F(GachaTest, SpeedUpItemsAndTheVideoTakeThirtyMinutesEach) {
   Frames(1);
   EXPECT_EQ(Profile().GetIndexLevelChest(), 1);
   EXPECT_EQ(Profile().GetSlItemSpeedTimer(), 2);
+}
+
+TEST(GachaVideoTest, AfterTheSecondTutorialTheSkipWaitsForAVideoThatPays) {
+  for (const bool ready : {true, false}) {
+    SCOPED_TRACE(ready ? "a video plays" : "no video is ready");
+    LobbyWorld w;
+    w.scenario.rewarded.ready = ready;
+    w.scenario.interstitial.ready = false;
+    w.Prepare();
+    w.Profile().SetTutGacha(1);
+    w.Profile().SetPercentProcessChest(1);
+    w.Start();
+    w.o.lobby->BtnItem(3);
+    GachaController::Instance()->ShowUpgradeChest();
+    w.Frames(1);
+    UpgradeChest& u = *GachaController::Instance()->popupUpgradeChest.Get();
+    u.BtnUpgrade();
+    EXPECT_TRUE(u.IconAds->activeSelf());
+    EXPECT_EQ(w.Play("tap BtnSkipVideo\nwait 3\n"), "");
+    EXPECT_EQ(u.TimeLeft(), ready ? 1800 : 3600);  // the test clock stands still
+  }
 }
 
 }  // namespace
