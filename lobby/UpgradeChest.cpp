@@ -24,8 +24,6 @@ namespace idlefort {
 
 namespace {
 
-constexpr int kShopTab = 4;  // the shop, where the speed-up items are sold
-
 void Show(const engine::Ref<engine::GameObject>& o, bool on) {
   if (engine::GameObject* g = o.Get()) g->SetActive(on);
 }
@@ -261,7 +259,7 @@ void UpgradeChest::ReducedTimeItem() {
 
 void UpgradeChest::TargetItemSpeed() {
   HideUi();
-  if (UILobby* lobby = UILobby::Instance()) lobby->BtnItem(kShopTab);
+  if (UILobby* lobby = UILobby::Instance()) lobby->TargetSpeedTime();  // the shop, at its speed-up cards
 }
 
 void UpgradeChest::OnCloned(const engine::CloneMap& map) {

@@ -229,6 +229,10 @@ TEST_F(GachaTest, SpeedUpItemsAndTheVideoTakeThirtyMinutesEach) {
   Frames(1);
   EXPECT_EQ(Profile().GetIndexLevelChest(), 1);
   EXPECT_EQ(Profile().GetSlItemSpeedTimer(), 2);
+  // More items are sold in the shop.
+  u.TargetItemSpeed();
+  EXPECT_FALSE(u.gameObject().activeSelf());
+  EXPECT_EQ(o.lobby->_index, 4);
 }
 
 TEST(GachaVideoTest, AfterTheSecondTutorialTheSkipWaitsForAVideoThatPays) {
