@@ -152,9 +152,9 @@ void BuildOffer(GameObject& layer, GachaController& g) {
   KeyLabel(panel, "NewTitle", "Gacha_New", {{0.5f, 1}, {168, -96}, {kCardSize.x, 40}}, 28, kInk, TextAnchor::MiddleCenter, true);
   popup.oldEquipment = RefOf(&BuildCard(panel, "CardWorn", {-168, -124}, kCardSize));
   popup.newEquipment = RefOf(&BuildCard(panel, "CardNew", {168, -124}, kCardSize));
-  Button(panel, "BtnEquip", "ui/Button_Green", {{0.5f, 0}, {-150, 60}, {260, 100}},
+  Button(panel, "BtnEquipItem", "ui/Button_Green", {{0.5f, 0}, {-150, 60}, {260, 100}},
          Call(&g, [](GachaController& x) { x.EquipItem(); }), "Gacha_Equip", 34);
-  Button(panel, "BtnSell", "ui/Button_Yellow", {{0.5f, 0}, {150, 60}, {260, 100}},
+  Button(panel, "BtnSellItem", "ui/Button_Yellow", {{0.5f, 0}, {150, 60}, {260, 100}},
          Call(&g, [](GachaController& x) { x.BuyItem(); }), "Gacha_Sell", 34);
   // The sale confirmation over the cards.
   GameObject& confirm = Element(panel, "Confirm", {{0.5f, 0.5f}, {0, 0}, kOfferSize});
@@ -409,7 +409,7 @@ void lobbybuild::BuildGacha(LobbyScene::Objects& o) {
     const bool left = i < kLeftTiles;
     const int row = left ? i : i - kLeftTiles;
     const Vec2 at{left ? kTileX : 720 - kTileX, kTileTop - kTileStep * static_cast<float>(row)};
-    const std::string name = "Slot" + std::to_string(i);
+    const std::string name = "GachaSlot" + std::to_string(i);
     engine::Button& tileButton = Button(screen, name, "ui/Rarity_Empty", {{0, 1}, at, {kTile, kTile}}, nullptr);
     GameObject& tileObject = tileButton.gameObject();
     ItemGacha& tile = tileObject.AddComponent<ItemGacha>();
