@@ -21,6 +21,7 @@
 #include "core/PoolerController.h"
 #include "data/DataEvent.h"
 #include "data/DataSystem.h"
+#include "data/GachaRules.h"
 #include "data/GameProfile.h"
 #include "data/PlayerController.h"
 #include "data/TowerData.h"
@@ -46,7 +47,16 @@ float GamePlay::FieldWidth() {
   return gp ? gp->screenSize : BattleConst::kDefaultFieldWidth;
 }
 
-void GamePlay::OnCreate() { runtime().SetInstance(this); }
+void GamePlay::OnCreate() {
+  runtime().SetInstance(this);
+  InitDataGacha();
+}
+
+// Read when the scene is built, before the first frame's Start: a caller that sets the totals itself
+// in between (the simulator, from its profile) keeps its own.
+void GamePlay::InitDataGacha() {
+  if (GameManager* gm = GameManager::Instance()) dataGacha = gacha::EquipmentTotals(gm->PlayerGacha());
+}
 
 void GamePlay::OnDestroyed() {
   if (runtime().GetInstance<GamePlay>() == this) runtime().SetInstance<GamePlay>(nullptr);
@@ -109,7 +119,7 @@ void GamePlay::Start() {
   _indexGold = profile.GetIndexGold();
   _indexSp = profile.GetIndexSp();
 
-  // 5. Lab values (equipment totals stay as set on this object: none until the gacha feeds them).
+  // 5. Lab values (the equipment totals were read when the scene was built, InitDataGacha).
   gm.Player().GetPlayerLab();
   StatsLabGame = BattleStats::LabValues(tables.DataLab(), gm.Player().PlayerLab.player);
   GetStatsPlayer(true);

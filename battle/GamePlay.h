@@ -56,8 +56,11 @@ public:
   EnumMap<GameStats, float> statsGame{};
   EnumMap<StatsLab, float> StatsLabGame{};
   InfoPlayer _player;
-  // Equipment totals in percent per stat (the equipped items' contributions).
+  // Equipment totals in percent per stat (the equipped items' contributions), the same sums the lobby
+  // shows (gacha::EquipmentTotals).
   EnumMap<GameStats, float> dataGacha{};
+  // Reads the totals from the eleven saved slots (when the scene is built).
+  void InitDataGacha();
   int _indexAttack = 0, _indexHp = 0, _indexGold = 0, _indexSp = 0;
   float attackTowerBonus = 0, speedTowerBonus = 0, healthTowerBonus = 0;
   int indexTower = 0;

@@ -53,7 +53,7 @@ void ExpFly::AnimExp(int index) {
     engine::GameObject* orb = expFly[static_cast<size_t>(k)].Get();
     if (!orb) continue;
     orb->SetActive(true);
-    ++owed_;
+    if (paysExperience) ++owed_;
     engine::tween::Scale(*orb, 1.0f, kPopSeconds).SetDelay(rng.Range(0.0, kPopDelayMax));
   }
   if (engine::Text* label = textExp.Get()) {

@@ -12,6 +12,9 @@
 // Experience is progress: when the screen is hidden (or leaves with its scene) while orbs are still
 // on their way, their experience is added at once, and their late arrivals add nothing more.
 //
+// With paysExperience false the orbs are only a picture of experience the caller has already added:
+// nothing is written and onExpAdded is not raised.
+//
 // It lives in game/ because it writes the profile and plays a sound through the application manager;
 // the level bar belongs to the gacha screen above this layer, hence the event.
 #include <vector>
@@ -43,6 +46,7 @@ public:
   std::vector<engine::Ref<engine::GameObject>> expFly;  // the orbs
   engine::Ref<engine::Text> textExp;
   engine::Ref<engine::GameObject> pointEnd;
+  bool paysExperience = true;
 
   int _index = 0;                             // orbs of the last AnimExp
   std::vector<engine::Vec2> initialPosition;  // canvas points, taken when the screen starts
@@ -53,7 +57,7 @@ public:
   ExpFly() = default;
   // A copy flies nothing until its own AnimExp.
   ExpFly(const ExpFly& o)
-      : Cloneable(o), expFly(o.expFly), textExp(o.textExp), pointEnd(o.pointEnd), _index(o._index),
+      : Cloneable(o), expFly(o.expFly), textExp(o.textExp), pointEnd(o.pointEnd), paysExperience(o.paysExperience), _index(o._index),
         initialPosition(o.initialPosition), onExpAdded(o.onExpAdded) {}
 
   void Start() override;

@@ -12,6 +12,7 @@
 #include "data/DataSystem.h"
 #include "data/GameProfile.h"
 #include "data/PlayerController.h"
+#include "data/GachaRules.h"
 #include "data/PlayerGachaController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -280,11 +281,8 @@ void UILobby::ReadEquipment() {
   _playerGachas.clear();
   for (int slot = 0; slot < kEquipmentSlotCount; ++slot) _playerGachas.push_back(gm->PlayerGacha().GetPlayerGacha(slot));
   dataGacha.clear();
-  for (GameStats x : EnumValues<GameStats>()) {
-    float sum = 0;
-    for (const PlayerGacha& g : _playerGachas) sum += (g.baseStats == x ? g.statsBase : 0) + g.statsItem[x];
-    dataGacha[x] = sum;
-  }
+  const EnumMap<GameStats, float> totals = gacha::EquipmentTotals(_playerGachas);  // the battle's sums too
+  for (GameStats x : EnumValues<GameStats>()) dataGacha[x] = totals[x];
 }
 
 void UILobby::UpdateDataGacha() {
