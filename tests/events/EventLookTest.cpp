@@ -19,42 +19,12 @@
 #include "events/SeasonEvents.h"
 #include "events/ThanksGivingController.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/TextFit.h"
 #include "lobby/LocalizedText.h"
 #include "lobby/Setting.h"
 
 namespace idlefort::test {
 namespace {
-
-std::vector<std::string> Overflows(engine::Runtime& rt, engine::TextCache& texts) {
-  std::vector<std::string> out;
-  for (engine::Canvas* canvas : engine::RootCanvases(rt)) {
-    std::vector<engine::UiNode> nodes;
-    engine::CollectUiNodes(*canvas, nodes);
-    for (const engine::UiNode& n : nodes) {
-      const engine::Text* t = n.object->GetComponent<engine::Text>();
-      if (!t || t->text.empty() || t->color.a <= 0) continue;
-      engine::TextStyle style;
-      style.pixelSize = std::max(1, static_cast<int>(std::lround(t->fontSize)));
-      style.bold = t->bold;
-      style.wrapWidth = t->wrap ? n.rect.width : 0;
-      style.richText = t->richText;
-      const engine::Vec2 size = texts.Measure(t->text, style);
-      if (size.x > n.rect.width + 1 || size.y > n.rect.height + t->fontSize * 0.35f) {
-        std::ostringstream s;
-        s << n.object->parent()->name() << "/" << n.object->name() << ": '" << t->text << "' needs " << size.x << " x "
-          << size.y << " in " << n.rect.width << " x " << n.rect.height;
-        out.push_back(s.str());
-      }
-    }
-  }
-  return out;
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += "\n  " + l;
-  return s;
-}
 
 class EventLookTest : public LobbyTest {};
 

@@ -2,6 +2,7 @@
 // the longest names and values (a full Ultimade offer with five sub-stats, a running upgrade), and each
 // view draws to a PNG for review (build/gacha-*.png).
 #include "lobby/LobbyFixture.h"
+#include "lobby/TextFit.h"
 
 #include <cmath>
 #include <filesystem>
@@ -25,31 +26,6 @@
 
 namespace idlefort::test {
 namespace {
-
-std::vector<std::string> Overflows(engine::Runtime& rt, engine::TextCache& texts) {
-  std::vector<std::string> out;
-  for (engine::Canvas* canvas : engine::RootCanvases(rt)) {
-    std::vector<engine::UiNode> nodes;
-    engine::CollectUiNodes(*canvas, nodes);
-    for (const engine::UiNode& n : nodes) {
-      const engine::Text* t = n.object->GetComponent<engine::Text>();
-      if (!t || t->text.empty() || t->color.a <= 0) continue;
-      engine::TextStyle style;
-      style.pixelSize = std::max(1, static_cast<int>(std::lround(t->fontSize)));
-      style.bold = t->bold;
-      style.wrapWidth = t->wrap ? n.rect.width : 0;
-      style.richText = t->richText;
-      const engine::Vec2 size = texts.Measure(t->text, style);
-      if (size.x > n.rect.width + 1 || size.y > n.rect.height + t->fontSize * 0.35f) {
-        std::ostringstream s;
-        s << "\n  " << n.object->parent()->name() << "/" << n.object->name() << ": '" << t->text << "' needs " << size.x
-          << " x " << size.y << " in " << n.rect.width << " x " << n.rect.height;
-        out.push_back(s.str());
-      }
-    }
-  }
-  return out;
-}
 
 // The longest piece: top rarity, the slot with the longest name, five long sub-stats at two decimals.
 PlayerGacha LongestPiece() {
@@ -120,9 +96,7 @@ TEST_F(GachaLookTest, EveryTextFitsAndEachViewRendersInBothLanguages) {
       v.open();
       Seconds(1.2);
       const auto bad = Overflows(*rt, texts);
-      std::string lines;
-      for (const auto& l : bad) lines += l;
-      EXPECT_TRUE(bad.empty()) << language << ", " << v.name << ":" << lines;
+      EXPECT_TRUE(bad.empty()) << language << ", " << v.name << ":" << Join(bad);
       const auto file = std::filesystem::path(IDLEFORT_BINARY_DIR) / ("gacha-" + std::string(v.name) + "-" + language + ".png");
       std::filesystem::remove(file);
       ASSERT_TRUE(engine::App::Screenshot(*rt, 2, file)) << file;

@@ -2,6 +2,7 @@
 // fits its box (long Vietnamese texts and large balances included), and the home screen and its
 // dialogs are drawn to PNGs for review (build/lobby-*.png; checked only to be real frames).
 #include "lobby/LobbyFixture.h"
+#include "lobby/TextFit.h"
 
 #include <cmath>
 #include <filesystem>
@@ -64,40 +65,6 @@ void ArrangeVeteran(LobbyWorld& w) {
   w.Profile().SetIntToName(Const::KEY_BATTLEPASS, 260);
   w.Profile().SetIntToName("BattlePassGoldPass", 1);
   w.Profile().SetIntToName("BattlePassFree3", 1);
-}
-
-// Every shown text of every canvas that does not fit its box: "name: 'text' needs W x H in W x H".
-std::vector<std::string> Overflows(engine::Runtime& rt, engine::TextCache& texts) {
-  std::vector<std::string> out;
-  for (engine::Canvas* canvas : engine::RootCanvases(rt)) {
-    std::vector<engine::UiNode> nodes;
-    engine::CollectUiNodes(*canvas, nodes);
-    for (const engine::UiNode& n : nodes) {
-      const engine::Text* t = n.object->GetComponent<engine::Text>();
-      if (!t || t->text.empty() || t->color.a <= 0) continue;
-      engine::TextStyle style;
-      style.pixelSize = std::max(1, static_cast<int>(std::lround(t->fontSize)));
-      style.bold = t->bold;
-      style.wrapWidth = t->wrap ? n.rect.width : 0;
-      style.richText = t->richText;
-      const engine::Vec2 size = texts.Measure(t->text, style);
-      const bool wide = size.x > n.rect.width + 1;
-      const bool tall = size.y > n.rect.height + t->fontSize * 0.35f;
-      if (wide || tall) {
-        std::ostringstream s;
-        s << n.object->parent()->name() << "/" << n.object->name() << ": '" << t->text << "' needs " << size.x << " x "
-          << size.y << " in " << n.rect.width << " x " << n.rect.height;
-        out.push_back(s.str());
-      }
-    }
-  }
-  return out;
-}
-
-std::string Join(const std::vector<std::string>& lines) {
-  std::string s;
-  for (const auto& l : lines) s += "\n  " + l;
-  return s;
 }
 
 class LobbyLookTest : public LobbyTest {

@@ -2,6 +2,7 @@
 // bought reaches the records the next battle reads, the mended faults stay mended, and every text of
 // the three screens fits its box in both languages.
 #include "lobby/LobbyFixture.h"
+#include "lobby/TextFit.h"
 
 #include <cmath>
 #include <memory>
@@ -221,27 +222,6 @@ TEST_F(ProgressionTest, TappingACardTwiceEquipsItForTheBattle) {
   EXPECT_EQ(Profile().GetSelectTower(), static_cast<int>(ETower::TOWER4));
 }
 
-// Every shown text of the lobby that does not fit its box.
-std::vector<std::string> Overflows(engine::Runtime& rt, engine::TextCache& texts) {
-  std::vector<std::string> out;
-  for (engine::Canvas* canvas : engine::RootCanvases(rt)) {
-    std::vector<engine::UiNode> nodes;
-    engine::CollectUiNodes(*canvas, nodes);
-    for (const engine::UiNode& n : nodes) {
-      const engine::Text* t = n.object->GetComponent<engine::Text>();
-      if (!t || t->text.empty() || t->color.a <= 0) continue;
-      engine::TextStyle style;
-      style.pixelSize = std::max(1, static_cast<int>(std::lround(t->fontSize)));
-      style.bold = t->bold;
-      style.wrapWidth = t->wrap ? n.rect.width : 0;
-      const engine::Vec2 size = texts.Measure(t->text, style);
-      if (size.x > n.rect.width + 1 || size.y > n.rect.height + t->fontSize * 0.35f)
-        out.push_back(n.object->parent()->name() + "/" + n.object->name() + ": '" + t->text + "'");
-    }
-  }
-  return out;
-}
-
 TEST_F(ProgressionTest, TheThreeScreensFitTheirTextsForALongTimePlayerInBothLanguages) {
   Prepare();
   Profile().SetGold(123456789);
@@ -278,9 +258,7 @@ TEST_F(ProgressionTest, TheThreeScreensFitTheirTextsForALongTimePlayerInBothLang
       ASSERT_TRUE(ScreenDirectory::Open(*rt, screen, error)) << error;
       Seconds(1.2);
       const auto bad = Overflows(*rt, texts);
-      std::string all;
-      for (const auto& b : bad) all += "\n  " + b;
-      EXPECT_TRUE(bad.empty()) << language << ", " << screen << ":" << all;
+      EXPECT_TRUE(bad.empty()) << language << ", " << screen << ":" << Join(bad);
     }
   }
 }
