@@ -16,7 +16,7 @@ namespace idlefort {
 
 namespace {
 constexpr double kSoundDelay = 0.75;
-constexpr int kIcons = 10, kFlyLabel = 100;
+constexpr int kFlyLabel = 100;
 const char* kTower = "TOWER4";
 void Show(const engine::Ref<engine::GameObject>& o, bool shown) {
   if (engine::GameObject* g = o.Get()) g->SetActive(shown);
