@@ -14,7 +14,19 @@
 #include "lobby/RateController.h"
 #include "lobby/RewardTicket.h"
 #include "lobby/TustorialLobby.h"
+#include "lobby/FactoryController.h"
+#include "lobby/InfomationTower.h"
+#include "lobby/ItemLab.h"
+#include "lobby/LabController.h"
+#include "lobby/LevelReward.h"
+#include "lobby/PopupReward.h"
+#include "lobby/SlotLab.h"
+#include "lobby/TotorialLab.h"
+#include "lobby/TutorialFactory.h"
 #include "lobby/TutorialPlay.h"
+#include "lobby/TutorialTower.h"
+#include "lobby/UpgradeController.h"
+#include "lobby/ZoneController.h"
 #include "lobby/UIPlay.h"
 #include "lobby/UILobby.h"
 
@@ -71,6 +83,31 @@ GameObject& BuildNpc(GameObject& canvas, NpcController*& npc, engine::Button*& b
   return root;
 }
 
+// The first object named `name` under `root`, depth first.
+GameObject* FindDeep(GameObject& root, std::string_view name) {
+  for (GameObject* child : root.children()) {
+    if (child->name() == name) return child;
+    if (GameObject* found = FindDeep(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+engine::Ref<GameObject> RefOfObject(GameObject* o) { return o ? o->ref() : engine::Ref<GameObject>(); }
+
+// The lab's lock: a dim cover with a lock over the upgrade screen's lab tab, taking its presses.
+GameObject* BuildLabLock(engine::Runtime& rt) {
+  UpgradeController* upgrade = rt.FindFirst<UpgradeController>(true);
+  GameObject* btnLab = upgrade ? upgrade->gameObject().FindChild("BtnLab") : nullptr;
+  if (!btnLab) return nullptr;
+  const engine::Vec2 size = ui::RectOf(*btnLab).sizeDelta;
+  GameObject& lock = Element(*btnLab, "LockLab", {{0.5f, 0.5f}, {0, 0}, size});
+  auto& cover = ui::AddImage(lock, "ui/Panel_Dark", engine::ImageType::Sliced);
+  cover.color = engine::Color{1, 1, 1, 0.85f};
+  cover.raycastTarget = true;
+  Picture(lock, "Icon", "ui/Icon_Lock", {{0.5f, 0.5f}, {0, 0}, {48, 48}}).preserveAspect = true;
+  return &lock;
+}
+
 }  // namespace
 
 void BuildTutorials(LobbyScene::Objects& o) {
@@ -111,6 +148,48 @@ void BuildTutorials(LobbyScene::Objects& o) {
   }
   playObject.SetActive(false);
 
+  // Factory: zone 0's first milestone, the reward pop-up's claim button, the factory's rows.
+  GameObject& factoryObject = rt.CreateObject("TutorialFactory", &tutorials);
+  TutorialFactory& factory = factoryObject.AddComponent<TutorialFactory>();
+  setUp(factory);
+  factory.uiLobby = RefOf(o.lobby);
+  factory.popupReward = RefOf(o.reward);
+  factory.factory = RefOf(rt.FindFirst<FactoryController>(true));
+  if (!o.cards.empty() && o.cards[0] && !o.cards[0]->levels.empty()) factory.reward = o.cards[0]->levels[0];
+  if (o.reward) factory.btnX1 = RefOfObject(FindDeep(o.reward->gameObject(), "BtnClaimReward"));
+  factoryObject.SetActive(false);
+
+  // Lab: the lab's tab button, slot 0 and row 1.
+  GameObject& labObject = rt.CreateObject("TotorialLab", &tutorials);
+  TotorialLab& lab = labObject.AddComponent<TotorialLab>();
+  setUp(lab);
+  lab.uiLobby = RefOf(o.lobby);
+  if (UpgradeController* upgrade = rt.FindFirst<UpgradeController>(true)) {
+    lab.upgradeController = RefOf(upgrade);
+    lab.btnTabLab = RefOfObject(upgrade->gameObject().FindChild("BtnLab"));
+  }
+  if (LabController* labPage = rt.FindFirst<LabController>(true)) {
+    lab.labController = RefOf(labPage);
+    if (SlotLab* slot = labPage->listSlotLab[TotorialLab::kSlot].Get()) {
+      lab.slotLab = RefOf(slot);
+      lab.btnNewSlotLab = RefOfObject(FindDeep(slot->gameObject(), "BtnSlot" + std::to_string(TotorialLab::kSlot)));
+    }
+  }
+  labObject.SetActive(false);
+  GameObject* labLock = BuildLabLock(rt);
+
+  // Towers: the detail panel's level and star buttons.
+  GameObject& towerObject = rt.CreateObject("TutorialTower", &tutorials);
+  TutorialTower& tower = towerObject.AddComponent<TutorialTower>();
+  setUp(tower);
+  tower.uiLobby = RefOf(o.lobby);
+  if (InfomationTower* info = rt.FindFirst<InfomationTower>(true)) {
+    tower.infomationTower = RefOf(info);
+    tower.btnUpgradeLevel = RefOfObject(FindDeep(info->gameObject(), "BtnLevelTower"));
+    tower.btnUpgradeTower = RefOfObject(FindDeep(info->gameObject(), "BtnStarTower"));
+  }
+  towerObject.SetActive(false);
+
   // The presses go to whichever tutorial is shown.
   engine::Ref<GameObject> tutorialsRef = tutorials.ref();
   auto shown = [tutorialsRef]() -> TutorialBase* {
@@ -130,6 +209,10 @@ void BuildTutorials(LobbyScene::Objects& o) {
   gate.btnListBottom = tabButtons;
   gate.unlockBottom = lockMarks;
   gate.tutPlay = engine::Ref<TutorialBase>(&play);
+  gate.tutFactory = engine::Ref<TutorialBase>(&factory);
+  gate.tutLab = engine::Ref<TutorialBase>(&lab);
+  gate.tutTower = engine::Ref<TutorialBase>(&tower);
+  gate.btnLockLab = RefOfObject(labLock);
   gate.PopupRate = engine::Ref<UIBase>(o.rate);
   gate.rewardTicket = RefOf(o.ticket);
   o.gate = &gate;

@@ -55,6 +55,11 @@ TustorialLobby::Decision TustorialLobby::Decide(const Inputs& in) {
   return d;
 }
 
+bool TustorialLobby::EventPopupDue(const Inputs& in, const Decision& atStart, bool shownThisVisit) {
+  return atStart.tutorial == Tutorial::None && !shownThisVisit && in.bestWave > 0 && !in.firstPopupShown &&
+         in.eventRunning && in.hasEventPanel;
+}
+
 void TustorialLobby::OnCloned(const engine::CloneMap& map) {
   for (auto& r : btnListBottom) r = map.Map(r);
   for (auto& r : unlockBottom) r = map.Map(r);
@@ -72,7 +77,23 @@ void TustorialLobby::OnCloned(const engine::CloneMap& map) {
   rewardTicket = map.Map(rewardTicket);
 }
 
-void TustorialLobby::Start() { Setup(); }
+void TustorialLobby::Start() {
+  engine::Ref<TustorialLobby> self(this);
+  EventSchedule::Current().CHECK_EVENT.AddListener(gameObject(), [self] {
+    if (TustorialLobby* t = self.Get()) t->CheckEventPopup();
+  });
+  Setup();
+}
+
+void TustorialLobby::CheckEventPopup() {
+  if (!EventPopupDue(ReadInputs(), last, isShowdone)) return;
+  UIBase* panel = popupEvent.Get();
+  GameManager* gm = GameManager::Instance();
+  if (!panel || !gm) return;
+  panel->ShowUi();
+  gm->isShowFirstPopup = true;
+  isShowdone = true;
+}
 
 TustorialLobby::Inputs TustorialLobby::ReadInputs() const {
   Inputs in;

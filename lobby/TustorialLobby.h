@@ -14,7 +14,9 @@
 // "ShowPopupFortresspack"), else pack 1 (w > 24, once, "ShowPopuppack1"); then the running event's
 // panel (once per run, counted as shown only when there is one to show); then the rating prompt
 // (w > 9, once, "ShowPopupRate"). The daily tickets owed are then shown whatever else was. A pop-up
-// whose screen the lobby does not have is skipped and its flag left unset.
+// whose screen the lobby does not have is skipped and its flag left unset. When the event schedule
+// announces that its first event started or ended (CHECK_EVENT), the event panel's rule is asked again
+// (no tutorial running, nothing shown in this visit, not shown in this run, w > 0, an event running).
 #include <array>
 #include <vector>
 
@@ -57,6 +59,8 @@ public:
     bool tickets = false;           // the daily-ticket pop-up shows too
   };
   static Decision Decide(const Inputs& in);
+  // The event panel's rule alone, for a schedule change after the start: whether to show it now.
+  static bool EventPopupDue(const Inputs& in, const Decision& atStart, bool shownThisVisit);
 
   static constexpr int kGachaWave = 24, kLabWave = 34, kTowerWave = 50, kPackWave = 9;
 
@@ -75,6 +79,8 @@ public:
 
   // Reads the inputs from the stores and applies the decision (the lobby's start; again on demand).
   void Setup();
+  // The schedule changed: shows the event panel if its rule now holds.
+  void CheckEventPopup();
   Inputs ReadInputs() const;
 
   void Start() override;

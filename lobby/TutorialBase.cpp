@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "core/NpcController.h"
+#include "data/GameProfile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "game/GameManager.h"
 
 namespace idlefort {
 
@@ -63,6 +65,25 @@ void TutorialBase::AnimHand(engine::GameObject& target) {
     b->gameObject().SetActive(true);
     br.SetCanvasPosition(to);
   });
+}
+
+void TutorialBase::PointAfter(double seconds, engine::Ref<engine::GameObject> target) {
+  StartRoutine(PointLater(seconds, std::move(target)));
+}
+
+engine::Routine TutorialBase::PointLater(double seconds, engine::Ref<engine::GameObject> target) {
+  co_await engine::WaitSeconds(seconds);
+  if (engine::GameObject* t = target.Get()) AnimHand(*t);
+}
+
+int TutorialBase::SavedStep() const {
+  GameManager* gm = GameManager::Instance();
+  return gm && !stepKey.empty() ? gm->Profile().GetIntToName(stepKey) : 0;
+}
+
+void TutorialBase::SaveStep(int step) {
+  GameManager* gm = GameManager::Instance();
+  if (gm && !stepKey.empty() && step > SavedStep()) gm->Profile().SetIntToName(stepKey, step);
 }
 
 void TutorialBase::HideBtn() {

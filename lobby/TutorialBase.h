@@ -7,11 +7,13 @@
 // target (scale 3, at the target's centre) over `animSeconds` of real time; then the invisible button
 // takes the target's place and size and shows. A tutorial object is built hidden; its creation step
 // (OnFirstShow) runs the first time it is shown, never at the lobby's build.
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class Button;
@@ -44,6 +46,15 @@ public:
   // Hides the tutorial: the spotlight, the button, the speech and the object itself.
   void Finish();
   bool pointing() const;  // the button is shown over a target
+  // Points at `target` after `seconds` of game time (nothing if it is gone by then).
+  void PointAfter(double seconds, engine::Ref<engine::GameObject> target);
+
+  // The furthest step whose payment or charge went through, kept in the save under `stepKey` so that
+  // a tutorial restarted after a quit in its middle never pays or charges that step again. 0 when
+  // nothing is kept (or the tutorial keeps no key).
+  std::string stepKey;
+  int SavedStep() const;
+  void SaveStep(int step);
 
   void OnShow() override;
   void OnCloned(const engine::CloneMap& map) override;
@@ -52,6 +63,7 @@ protected:
   virtual void OnFirstShow() {}
 
 private:
+  engine::Routine PointLater(double seconds, engine::Ref<engine::GameObject> target);
   bool created_ = false;
 };
 
