@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "data/DataSystem.h"
 #include "engine/core/Runtime.h"
@@ -49,3 +52,44 @@ TEST(TranslationKeys, EveryKeyInUseHasATextInEveryLanguage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the keys of the top-level object as the parser meets them (a JSON object keeps only the last
+// of two equal keys, so a second text for a key would silently replace the first).
+struct KeyCounter : nlohmann::json_sax<nlohmann::json> {
+  std::map<std::string, int> seen;
+  int depth = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return ++depth, true; }
+  bool key(string_t& k) override {
+    if (depth == 1) ++seen[k];
+    return true;
+  }
+  bool end_object() override { return --depth, true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
+
+}  // namespace
+
+TEST(TranslationKeys, EachShippedLanguageGivesEveryKeyOneText) {
+  for (const char* language : {"en", "vi"}) {
+    std::ifstream in(fs::path(IDLEFORT_SOURCE_DIR) / "assets" / "i18n" / (std::string(language) + ".json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    KeyCounter counter;
+    ASSERT_TRUE(nlohmann::json::sax_parse(text.str(), &counter)) << language;
+    std::string twice;
+    for (const auto& [k, n] : counter.seen)
+      if (n > 1) twice += " " + k;
+    EXPECT_TRUE(twice.empty()) << language << ": keys given more than once:" << twice;
+  }
+}
