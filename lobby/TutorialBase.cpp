@@ -93,7 +93,19 @@ void TutorialBase::HideBtn() {
 bool TutorialBase::pointing() const { return btnTus.Get() && btnTus->gameObject().activeSelf(); }
 
 void TutorialBase::Speak(std::string_view key) {
-  if (engine::GameObject* n = npcRoot.Get()) n->SetActive(true);
+  HideBtn();
+  engine::GameObject* n = npcRoot.Get();
+  if (n) n->SetActive(true);
+  // While the character speaks, the spotlight rests on the character (not on the last control).
+  engine::GameObject* mask = circleTus.Get();
+  engine::GameObject* character = n ? n->FindChild("Character") : nullptr;
+  if (mask && character) {
+    runtime().tweens().Kill(*mask);
+    mask->SetActive(true);
+    mask->transform().SetLocalScale(kClosedScale);
+    const engine::Rect r = engine::ui::RectOf(*character).CanvasRect();
+    engine::ui::RectOf(*mask).SetCanvasPosition({r.x + r.width / 2, r.y + r.height / 2});
+  }
   if (NpcController* npc = _npcController.Get()) npc->Init(key);
 }
 
