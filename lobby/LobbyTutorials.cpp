@@ -15,6 +15,7 @@
 #include "lobby/RewardTicket.h"
 #include "lobby/TustorialLobby.h"
 #include "lobby/FactoryController.h"
+#include "lobby/GachaController.h"
 #include "lobby/InfomationTower.h"
 #include "lobby/ItemLab.h"
 #include "lobby/LabController.h"
@@ -22,9 +23,12 @@
 #include "lobby/PopupReward.h"
 #include "lobby/SlotLab.h"
 #include "lobby/TotorialLab.h"
+#include "lobby/TrainingGround.h"
+#include "lobby/TutorialGacha.h"
 #include "lobby/TutorialFactory.h"
 #include "lobby/TutorialPlay.h"
 #include "lobby/TutorialTower.h"
+#include "lobby/UpgradeChest.h"
 #include "lobby/UpgradeController.h"
 #include "lobby/ZoneController.h"
 #include "lobby/UIPlay.h"
@@ -159,6 +163,31 @@ void BuildTutorials(LobbyScene::Objects& o) {
   if (o.reward) factory.btnX1 = RefOfObject(FindDeep(o.reward->gameObject(), "BtnClaimReward"));
   factoryObject.SetActive(false);
 
+  // Gacha: the reward pop-up's claim button, the gacha screen's chest and upgrade buttons, the offer's
+  // equip and sell buttons, the chest upgrade's instalment, upgrade and skip buttons.
+  GameObject& gachaObject = rt.CreateObject("TutorialGacha", &tutorials);
+  TutorialGacha& gacha = gachaObject.AddComponent<TutorialGacha>();
+  setUp(gacha);
+  gacha.uiLobby = RefOf(o.lobby);
+  gacha.popupReward = RefOf(o.reward);
+  gacha.btnX1 = factory.btnX1;
+  if (GachaController* screen = rt.FindFirst<GachaController>(true)) {
+    gacha.gachaController = RefOf(screen);
+    gacha.tapOpenChest = RefOfObject(FindDeep(screen->gameObject(), "BtnOpenChest"));
+    gacha.btnLevel = RefOfObject(FindDeep(screen->gameObject(), "BtnShowUpgrade"));
+    if (TrainingGround* offer = screen->popupTrainingGround.Get()) {
+      gacha.btnEquipment = RefOfObject(FindDeep(offer->gameObject(), "BtnEquipItem"));
+      gacha.btnSell = RefOfObject(FindDeep(offer->gameObject(), "BtnSellItem"));
+    }
+    if (UpgradeChest* upgrade = screen->popupUpgradeChest.Get()) {
+      gacha.upgradeChest = RefOf(upgrade);
+      gacha.BtnProcess = RefOfObject(FindDeep(upgrade->gameObject(), "BtnInstalment"));
+      gacha.btnUpgrade = RefOfObject(FindDeep(upgrade->gameObject(), "BtnUpgradeChest"));
+      gacha.btnVideo = RefOfObject(FindDeep(upgrade->gameObject(), "BtnSkipVideo"));
+    }
+  }
+  gachaObject.SetActive(false);
+
   // Lab: the lab's tab button, slot 0 and row 1.
   GameObject& labObject = rt.CreateObject("TotorialLab", &tutorials);
   TotorialLab& lab = labObject.AddComponent<TotorialLab>();
@@ -210,6 +239,7 @@ void BuildTutorials(LobbyScene::Objects& o) {
   gate.unlockBottom = lockMarks;
   gate.tutPlay = engine::Ref<TutorialBase>(&play);
   gate.tutFactory = engine::Ref<TutorialBase>(&factory);
+  gate.tutGacha = engine::Ref<TutorialBase>(&gacha);
   gate.tutLab = engine::Ref<TutorialBase>(&lab);
   gate.tutTower = engine::Ref<TutorialBase>(&tower);
   gate.btnLockLab = RefOfObject(labLock);
