@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "game/EventSchedule.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/PopupReward.h"
 #include "lobby/TotorialLab.h"
 #include "lobby/TustorialLobby.h"
 #include "lobby/TutorialTower.h"
@@ -108,6 +109,55 @@ TEST_F(TutorialsTest, LabRestartedAfterTheSlotNeverChargesAgain) {
   EXPECT_LT(Profile().GetPoison(), poison);
   EXPECT_EQ(Player().GetSlotLab(0).status, 2);  // researching
   EXPECT_EQ(Player().GetSlotLab(1).status, 0);  // the next slot stays locked
+}
+
+// Both gacha halves, each restarted after a quit in its middle: the first once its reward was taken,
+// the second once its upgrade had begun and ended (level 1 charges instalments of its own). Neither
+// the 35 crystals and 10 chests nor an instalment is paid twice.
+TEST_F(TutorialsTest, GachaRestartedMidwayNeverPaysOrChargesTwice) {
+  tables["Data Gacha"]["Data"].push_back(tables["Data Gacha"]["Data"].back());  // level 1 is not the last
+  SetZone(0, 30);
+  Profile().SetTutFactory(1);
+  Start();
+  TutorialBase* tut = Shown(o.gate->tutGacha);
+  ASSERT_TRUE(tut);
+  Dismiss(*tut);
+  ASSERT_TRUE(o.reward->HasReward());
+  Press(*tut);  // the reward is taken
+  EXPECT_EQ(Profile().GetCrystal(), 35);
+  EXPECT_EQ(Profile().GetChest(), 10);
+
+  Restart();
+  tut = Shown(o.gate->tutGacha);
+  ASSERT_TRUE(tut);
+  Dismiss(*tut);
+  EXPECT_FALSE(o.reward->HasReward());
+  for (int i = 0; i < 8; ++i) Press(*tut);  // tab 3, three pulls, two equips, two sales
+  EXPECT_TRUE(Profile().GetTutGacha1());
+  EXPECT_FALSE(Shown(o.gate->tutGacha));
+  EXPECT_EQ(Profile().GetCrystal(), 35);
+  EXPECT_EQ(Profile().GetChest(), 7);
+
+  Restart();
+  tut = Shown(o.gate->tutGacha);
+  ASSERT_TRUE(tut);
+  Dismiss(*tut);
+  for (int i = 0; i < 4; ++i) Press(*tut);  // tab 3, the chest upgrade, one instalment, the upgrade
+  const int crystals = Profile().GetCrystal();
+  EXPECT_EQ(crystals, 25);
+  EXPECT_FALSE(Profile().GetTutGacha());
+  Pass(2 * 3600);  // the upgrade ends while the game is closed
+
+  Restart();
+  EXPECT_EQ(Profile().GetIndexLevelChest(), 1);
+  tut = Shown(o.gate->tutGacha);
+  ASSERT_TRUE(tut);
+  Dismiss(*tut);
+  Press(*tut);  // tab 3
+  Press(*tut);  // the chest upgrade: nothing is left to do
+  EXPECT_TRUE(Profile().GetTutGacha());
+  EXPECT_FALSE(Shown(o.gate->tutGacha));
+  EXPECT_EQ(Profile().GetCrystal(), crystals);
 }
 
 class SwitchedEvent : public EventSchedule {
