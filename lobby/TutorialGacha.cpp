@@ -56,7 +56,7 @@ engine::Routine TutorialGacha::ShowReward() {
     p->InitReward(0, kCrystals, 0, kChests, "", "", false);
     p->ShowUi();
   }
-  ClaimX1();
+  if (engine::GameObject* x = btnX1.Get()) AnimHand(*x);
 }
 
 void TutorialGacha::ClickBtn() {

@@ -122,6 +122,7 @@ TEST_F(TutorialsTest, GachaRestartedMidwayNeverPaysOrChargesTwice) {
   TutorialBase* tut = Shown(o.gate->tutGacha);
   ASSERT_TRUE(tut);
   Dismiss(*tut);
+  Seconds(0.5);  // the pop-up comes 0.3 s after the speech
   ASSERT_TRUE(o.reward->HasReward());
   Press(*tut);  // the reward is taken
   EXPECT_EQ(Profile().GetCrystal(), 35);
