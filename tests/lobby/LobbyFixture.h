@@ -105,6 +105,14 @@ public:
 
   GameProfile& Profile() { return gm->Profile(); }
   PlayerController& Player() { return gm->Player(); }
+  // The feature tutorials marked as run and the one-time start-up pop-ups as shown, for tests of a lobby
+  // past best wave 24 that nothing should cover.
+  void NothingAtStart() {
+    Prepare();
+    for (const char* key : {"TutFactory", "Tut1Gach", "TutGacha", "TutLab", "TUT_TOWER", "ShowPopupFortresspack",
+                            "ShowPopuppack1", "ShowPopupRate"})
+      Profile().SetIntToName(key, 1);
+  }
   void SetZone(int zone, int best, int played = 0) {
     Prepare();
     ZoneReward z;

@@ -132,6 +132,7 @@ TEST(LobbyShellTest, CandyModeOpensAtWave10OfTheSecondZone) {
     LobbyWorld w;
     w.SetZone(0, 50);
     w.SetZone(1, best);
+    w.NothingAtStart();
     w.Start();
     EXPECT_EQ(w.o.play->lockMode->activeSelf(), !open) << best;
     EXPECT_EQ(w.o.play->unLockMode->activeSelf(), open) << best;

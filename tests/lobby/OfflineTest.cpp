@@ -102,6 +102,7 @@ protected:
 
 TEST_F(OfflineTest, ANewPlayersStoreFillsForFourHoursAndPaysWhatItShows) {
   SetZone(0, 25);
+  NothingAtStart();
   Start();
   EXPECT_EQ(Profile().GetTimeRewardOffline(), now + 14400);
   Pass(3600);

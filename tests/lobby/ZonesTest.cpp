@@ -205,6 +205,7 @@ TEST(ZonesTest, UnlockingAZoneRaisesItsBestWaveTo50AndKeepsAHigherOne) {
 TEST_F(LobbyTest, TheCarouselIgnoresAMoveAskedForWhileItMoves) {
   SetZone(0, 50);
   SetZone(1, 50);
+  NothingAtStart();
   Start();
   Seconds(0.6);
   SwipeZone& swipe = *o.play->swipeZone;
@@ -225,6 +226,7 @@ TEST_F(LobbyTest, TheCarouselIgnoresAMoveAskedForWhileItMoves) {
 
 TEST_F(LobbyTest, ThePlayButtonStartsTheShownZoneAndTheBattleComesBackHere) {
   SetZone(0, 50, 2);
+  NothingAtStart();
   Start();
   Seconds(0.6);  // on zone 2
   EXPECT_EQ(Play("tap BtnPlay\nwait 0.1\n"), "");
