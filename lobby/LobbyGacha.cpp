@@ -402,9 +402,9 @@ void lobbybuild::BuildGacha(LobbyScene::Objects& o) {
                              TextAnchor::MiddleCenter, true));
 
   // The slot tiles, with their locks and a shared card for a tapped tile.
-  GameObject& specs = Element(screen, "ItemSpecs", {{0.5f, 1}, {0, -110}, kCardSize, {0.5f, 1}});
-  ItemTraining& specCard = BuildCard(specs, "Card", {0, 0}, kCardSize);
-  specs.SetActive(false);
+  GameObject& wornPanel = Element(screen, "ItemSpecs", {{0.5f, 1}, {0, -110}, kCardSize, {0.5f, 1}});
+  ItemTraining& wornCard = BuildCard(wornPanel, "Card", {0, 0}, kCardSize);
+  wornPanel.SetActive(false);
   for (int i = 0; i < kEquipmentSlotCount; ++i) {
     const bool left = i < kLeftTiles;
     const int row = left ? i : i - kLeftTiles;
@@ -418,8 +418,8 @@ void lobbybuild::BuildGacha(LobbyScene::Objects& o) {
     tile.icon->preserveAspect = true;
     tile.icon->raycastTarget = false;
     tile.icon->color = engine::Color(0.55f, 0.5f, 0.62f, 0.55f);  // the outline of an empty slot
-    tile.ItemSpecs = specs.ref();
-    tile.card = RefOf(&specCard);
+    tile.ItemSpecs = wornPanel.ref();
+    tile.card = RefOf(&wornCard);
     tileButton.onClick.AddListener(Call(&tile, [](ItemGacha& x) { x.ToggleItemSpecs(); }));
     g.listItemGacha.push_back(RefOf(&tile));
     GameObject& lock = Element(tileObject, "Lock", {{0.5f, 0.5f}, {0, 0}, {kTile, kTile}});
@@ -432,7 +432,7 @@ void lobbybuild::BuildGacha(LobbyScene::Objects& o) {
     g.textUnlockWave.push_back(RefOf(&unlock));
     g.unlockWave.push_back(kUnlockWave[i]);
   }
-  specs.SetAsLastSibling();
+  wornPanel.SetAsLastSibling();
 
   // The experience orbs.
   GameObject& orbs = Element(screen, "ExpFly", {{0.5f, 1}, {0, -360}, {10, 10}});
